@@ -1,0 +1,175 @@
+// One level of the shooter: the layer that takes the player's touches, holds the battle's state and
+// steps it once a frame. Each group of operations below lives in the source file that it names.
+#pragma once
+
+#include "battle/Layering.h"
+#include "battle/Level.h"
+#include "battle/Overlays.h"
+#include "battle/flow/Guide.h"
+#include "battle/flow/Hud.h"
+#include "battle/flow/Modes.h"
+#include "battle/flow/Phase.h"
+#include "battle/flow/Stars.h"
+#include "battle/flow/Tally.h"
+#include "battle/hero/Controls.h"
+#include "battle/hero/HeroMotion.h"
+#include "battle/hero/Vitals.h"
+#include "battle/map/Collision.h"
+#include "battle/map/Stage.h"
+#include "battle/monsters/FoeState.h"
+#include "battle/weapons/Arsenal.h"
+#include "battle/weapons/Skill.h"
+
+class CGameControler : public engine::Layer {
+ public:
+  // CGameControler.cpp
+  static CGameControler* NewGameControler(engine::Scene* scene, int level, int difficulty);
+  // Null outside a battle.
+  static CGameControler* GetGameControler();
+  CGameControler();
+  ~CGameControler() override;
+  bool init();
+  engine::TileMap* playMap() const { return stage.front->GetTileMap(); }
+  CHero* display() const { return stage.figures; }
+
+  // flow/LevelStart.cpp
+  void GameLoadingSecond();
+  void PlaneFly();
+  void HeroStart();
+  void TimerStart();
+  void GameStart();
+
+  // flow/FrameStep.cpp
+  void Timer();
+
+  // hero/HeroMovement.cpp, map/Camera.cpp and hero/HeroAnimation.cpp
+  bool CheckInWall(float x, float y, float halfWidth, float height);
+  bool CheckCrash(float x, float& y, float halfWidth, float height, float lift, bool stepUp);
+  void SetLocation();
+  void ShakeWindow();
+  // Shows the armature only while it is on screen; true while it is near enough to act.
+  bool SetVisible(engine::Armature* armature, float x, float y);
+  void HeroAction();
+  void HeroAim();
+
+  // hero/Input.cpp and hero/Buttons.cpp
+  void ccTouchesBegan(engine::Touches touches) override;
+  void ccTouchesMoved(engine::Touches touches) override;
+  void ccTouchesEnded(engine::Touches touches) override;
+  void MoveCheck(Button button);
+  void ButtonPressCheck();
+
+  // hero/Health.cpp
+  void BeAttack(int damage);
+  void EffectTime();
+  void Heal();
+  void DeadCheck();
+
+  // flow/Revive.cpp
+  void ShowRevivePanel();
+  void Sell3Resume2();
+  void Sell3Back();
+  void Relife();
+  void RelifeMovie();
+
+  // weapons/Firing.cpp and weapons/Attacks.cpp
+  void CreateAttack();
+  void AttackRun();
+  void AttackCheck();
+  void BulletAimMonster(engine::Node* fragment);
+
+  // weapons/Grenade.cpp
+  void GrenadeCreate();
+  void GrenadeRun();
+  void GrenadeBomb1();
+  void GrenadeBomb();
+  void GrenadeOver();
+
+  // weapons/SkillGauge.cpp and weapons/Skills.cpp
+  void SkillStart();
+  bool SkillCheck();
+  void SkillFullCheck();
+  // The end of an energy particle's flight to the gauge; its tag is the item's type.
+  void CallBackRemoveSelfP(engine::Node* particle);
+  void SkillThunderSecond();
+  void SkillThunderThird();
+  void SkillThunderOver();
+  void SkillPlantSecond();
+  void SkillPlantThird();
+  void SkillBotSecond();
+  void ShillBotOver();
+
+  // map/MapObjects.cpp
+  void ObjectRun();
+  void OilcanBomb(engine::Sprite* can);
+  void CreateInPrisonPlist();
+
+  // flow/Hud.cpp
+  void ShowScore();
+  void ShowHealBox();
+  void GetMoney(int coins);
+  // The end of a pickup's flight to the HUD.
+  void CallBackRemoveSelf(engine::Node* icon);
+
+  // flow/Modes.cpp
+  void LimitInit();
+  void LimitUpdata();
+  void NPCTalkStart();
+  void NPCTalk();
+  void VIPCheck();
+
+  // flow/LevelEnd.cpp and flow/Segments.cpp
+  void WinCheck();
+  bool SwitchMapStart();
+  void SwitchMap();
+  void SwitchMapEnd();
+
+  // flow/Result.cpp
+  void Win();
+  void Lose();
+  void ShowStar();
+  void ShowOverBtn();
+  void GameOver();
+
+  // flow/Guide.cpp
+  void GuideCheck();
+  void GuideTalk(int text, bool low);
+  void GuideTalkLogic();
+  void GuideShield(int board);
+  void GuideResume();
+  void GuideVIP();
+  void GuideBack();
+  void GuideGoToChoseHero();
+
+  // flow/Pause.cpp
+  void PauseGame();
+  void keyBackClicked() override;
+  void OnExitGame();
+  void ExitYes();
+  void ExitNo();
+
+  // The state, which the battle's own files share.
+  LevelState level;
+  Phase phase;
+  Stage stage;
+  MapProgress progress;
+  HeroMotion hero;
+  Vitals vitals;
+  HeroEffects effects;
+  Controls controls;
+  Arsenal arsenal;
+  Skill skill;
+  FoeState foes;
+  Tally tally;
+  Stars stars;
+  Escort escort;
+  ModeLimit limit;
+  Guide guide;
+  Hud hud;
+  Shake shake;
+  Wipe wipe;
+  Overlays overlays;
+
+ private:
+  static CGameControler* s_pGameControler;
+};

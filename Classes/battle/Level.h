@@ -1,0 +1,68 @@
+// What a level's number decides: its mode, its segments, its music and its special rules.
+#pragma once
+
+#include <array>
+#include <string>
+
+enum class GameMode {
+  kPlain = 0,
+  kTimeLimit = 1,
+  kEscort = 2,
+  kDistance = 3,
+  kHidden = 4,
+  kBoss = 5,
+  kTutorial = 6,
+  kGallery = 7,
+};
+
+// The battle is laid out for one screen of this size, and a map is a row of such screens.
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 480;
+constexpr int kScreenCentreX = kScreenWidth / 2;
+
+namespace levels {
+
+constexpr int kTutorial = -2;
+constexpr int kPerChapter = 6;
+constexpr int kLastOfCampaign = 23;
+constexpr int kTower = 30;
+constexpr int kFirstHidden = 49;
+constexpr int kFirstGallery = 55;
+constexpr int kLast = 60;
+
+constexpr int Chapter(int level) { return level / kPerChapter; }
+constexpr bool EndsChapter(int level) { return level % kPerChapter == kPerChapter - 1; }
+
+GameMode Mode(int level);
+int SegmentCount(int level);
+int StartHeight(int level);
+int EscortHeight(int level);
+int TimeLimitSeconds(int level);
+std::string Music(int level);
+
+// The numbers of the keys that lie on the map in one play. A level with fewer than three keys
+// shows them all, and the rest of the array is 0.
+std::array<int, 3> DrawKeys(int level);
+
+}  // namespace levels
+
+struct LevelState {
+  int number = 0;
+  int difficulty = 0;  // Only handed on to the next scene.
+  GameMode mode = GameMode::kPlain;
+  int screens = 0;
+  int width = 0;  // In the tutorial, how far the script lets the hero walk.
+  int startHeight = 0;
+  int segment = 0;
+  int segmentCount = 0;
+
+  bool isTutorial() const { return mode == GameMode::kTutorial; }
+  bool isEscort() const { return mode == GameMode::kEscort; }
+  // Whether seconds or metres run down in the place of the coin counter and the clock.
+  bool hasLimit() const { return mode == GameMode::kTimeLimit || mode == GameMode::kDistance; }
+  bool isLastSegment() const { return segment + 1 >= segmentCount; }
+  int lastScreenLeft() const { return (screens - 1) * kScreenWidth; }
+  // The boss comes once the view's left edge has got this far.
+  double arenaThreshold() const { return (screens - 1.4) * kScreenWidth; }
+  int escortX() const { return screens * kScreenCentreX; }
+};
