@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
   }
   CLI11_PARSE(app, argc, argv);
 
+  line.sources = options.sources;
   line.pack = options.pack;
   for (const bake::Command* command : bake::Command::all()) {
     if (app.got_subcommand(std::string(command->name))) return command->run(line);

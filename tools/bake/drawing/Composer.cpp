@@ -145,6 +145,10 @@ void Composer::addRepeated(const Context& context) {
 
 void Composer::addElement(Context context) {
   const pugi::xml_node node = context.at.node;
+  if (const pugi::xml_attribute display = node.attribute("display")) {
+    const std::string* chosen = context.scope->find(kChosenDisplay);
+    if (chosen && *chosen != display.value()) return;
+  }
   Scope scope{context.scope};
   context.scope = &scope;
   if (node.attribute("params")) declare("params", scope, context);
@@ -176,7 +180,12 @@ Attributes Composer::readAttributes(const Context& context) {
   for (const pugi::xml_attribute attribute : context.at.node.attributes()) {
     const std::string_view key = attribute.name();
     if (kDirectives.contains(key)) continue;
-    attributes.emplace(key == "xlink:href" ? "href" : key, substitute(attribute.value(), context));
+    // A figure's display names its frame and sheet for the rig, not as parameters of what it uses.
+    if (context.at.node.attribute("display") && (key == "frame" || key == "sheet")) continue;
+    std::string value = substitute(attribute.value(), context);
+    // A parameter named like a colour stands in for that colour.
+    const std::string* swapped = value.starts_with('#') ? context.scope->find(value) : nullptr;
+    attributes.emplace(key == "xlink:href" ? "href" : key, swapped ? *swapped : std::move(value));
   }
   return attributes;
 }

@@ -17,6 +17,9 @@ constexpr int kDrawingVersion = 1;
 
 using Parameters = std::map<std::string, std::string, std::less<>>;
 
+// While this parameter is set, an element with a `display` attribute is drawn only if they agree.
+constexpr std::string_view kChosenDisplay = "chosenDisplay";
+
 struct SvgFile;
 class Library;
 

@@ -9,6 +9,7 @@
 namespace bake {
 
 struct CommandLine {
+  std::filesystem::path sources;
   std::filesystem::path pack;          // the baked content
   std::filesystem::path output;        // -o
   std::vector<std::string> arguments;  // whatever follows the command's name
