@@ -44,14 +44,12 @@ class Finger {
   // Puts the finger down there, or slides it there.
   void holdAt(engine::Vec2 location);
   void lift();
-  bool isDown() const;
+  bool isDown() const { return id_.has_value(); }
   // The touch's id while it is down.
-  std::optional<int> id() const { return isDown() ? id_ : std::nullopt; }
+  std::optional<int> id() const { return id_; }
 
  private:
   std::optional<int> id_;
-  engine::Vec2 location_;
-  unsigned era_ = 0;
 };
 
 // A game's key table.

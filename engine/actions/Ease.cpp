@@ -10,12 +10,10 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
 constexpr std::pair<std::string_view, Ease> kNames[] = {
-    {"linear", Ease::kLinear},       {"step", Ease::kStep},
-    {"quadIn", Ease::kQuadIn},       {"quadOut", Ease::kQuadOut},
-    {"quadInOut", Ease::kQuadInOut}, {"sineIn", Ease::kSineIn},
-    {"sineOut", Ease::kSineOut},     {"sineInOut", Ease::kSineInOut},
-    {"backIn", Ease::kBackIn},       {"backOut", Ease::kBackOut},
-    {"bounceOut", Ease::kBounceOut}, {"elasticOut", Ease::kElasticOut},
+    {"linear", Ease::kLinear},   {"step", Ease::kStep},           {"quadIn", Ease::kQuadIn},
+    {"quadOut", Ease::kQuadOut}, {"quadInOut", Ease::kQuadInOut}, {"sineIn", Ease::kSineIn},
+    {"sineOut", Ease::kSineOut}, {"sineInOut", Ease::kSineInOut}, {"backIn", Ease::kBackIn},
+    {"backOut", Ease::kBackOut}, {"bounceOut", Ease::kBounceOut}, {"elasticOut", Ease::kElasticOut},
 };
 
 float BackIn(float t) {

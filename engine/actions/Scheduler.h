@@ -13,6 +13,8 @@ namespace engine {
 
 constexpr int kStepsPerSecond = 60;
 constexpr double kStepSeconds = 1.0 / kStepsPerSecond;
+// Six steps are 0.1 s, whichever way the numbers were rounded.
+constexpr double kTimeTolerance = 1e-6;
 
 // Tells one scheduled member function from another.
 struct TimerKey {

@@ -34,7 +34,7 @@ void SetEffectsVolume(float volume);
 // Hears the name of every effect that is played: the ears of a run without a device.
 void SetEffectListener(std::function<void(std::string_view)> listener);
 
-// Once a step: starts the effects that were still being decoded when they were asked for.
+// Once a step: starts the effects that were asked for, each once, as soon as it is decoded.
 void Update();
 
 }  // namespace engine::audio

@@ -20,7 +20,7 @@ class Texture : public Object {
   static Texture* load(std::string_view name);
   // Takes over the surface, whose pixels are `density` to the unit.
   static Texture* fromSurface(SDL_Surface* surface, float density);
-  // Empties the cache. Textures that are in use live on with their users.
+  // Lets go of every picture that nothing else holds.
   static void purgeCache();
 
   Texture(std::string name, std::string file, Size size);

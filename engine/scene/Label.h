@@ -73,6 +73,7 @@ class TextField : public Label {
   std::string placeholder_;
   std::string value_;
   std::u32string draft_;
+  bool caretShown_ = false;
   TextFieldDelegate* delegate_ = nullptr;
 };
 

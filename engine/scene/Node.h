@@ -131,6 +131,7 @@ class Node : public Object {
   virtual void onStageChanged() {}
 
  private:
+  friend class AnimationManager;
   friend class Director;
 
   template <class Class, class Result, class... Seconds>

@@ -8,6 +8,10 @@
 #include "engine/resources/Value.h"
 #include "engine/scene/Sprite.h"
 
+namespace pugi {
+class xml_node;
+}
+
 namespace engine {
 
 struct Tileset {
@@ -71,6 +75,9 @@ class TileMap : public Node {
   const Value& object(std::string_view group, std::string_view name) const;
 
  private:
+  // Gives what is wrong with the file, if anything.
+  std::string read(const pugi::xml_node& root);
+
   std::string file_;
   TileGrid grid_;
   std::vector<Ref<TileLayer>> layers_;

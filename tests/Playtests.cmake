@@ -1,0 +1,8 @@
+# What the bots play in every check.
+
+function(add_playtest)
+  string(JOIN "_" name ${ARGV})
+  string(REPLACE "--" "" name "${name}")
+  add_test(NAME playtest.${name} COMMAND playtest ${ARGV})
+  set_tests_properties(playtest.${name} PROPERTIES TIMEOUT 600)
+endfunction()

@@ -1,0 +1,75 @@
+// playtest: runs the real games without a window, by touches, as fast as it can.
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+
+#include "engine/base/Report.h"
+#include "host/Options.h"
+#include "tools/playtest/Script.h"
+#include "tools/playtest/Session.h"
+
+namespace {
+
+using namespace playtest;
+
+// One way of running playtest. `play` says whether it reached its goal.
+struct Form {
+  CLI::App* command;
+  std::function<bool(Session&)> play;
+};
+
+Form ScriptForm(CLI::App& app) {
+  static std::string file;
+  static host::GameChoice game;
+  CLI::App* command = app.add_subcommand("script", "Play a file of touches");
+  command->add_option("FILE", file)->required()->check(CLI::ExistingFile);
+  command->add_flag("--tank", game.tank, "In the tank game");
+  return {command, [](Session& session) {
+            std::ifstream script(file);
+            session.launch(host::ApplicationOf(game));
+            return PlayScript(session, script);
+          }};
+}
+
+int Play(const Form& form, const SessionOptions& options) {
+  bool reached = false;
+  std::int64_t frames = 0;
+  {
+    Session session(options);
+    reached = form.play(session);
+    frames = session.frames();
+  }
+  const std::size_t reports = engine::TakeContentReports().size();
+  const char* result = !reached ? "failed" : reports > 0 ? "bad content" : "ok";
+  fmt::print("{{\"result\": \"{}\", \"frames\": {}, \"reports\": {}}}\n", result, frames, reports);
+  return reached && reports == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app("Runs Rotfall without a window.", "playtest");
+  app.require_subcommand(1)->fallthrough();
+
+  SessionOptions options;
+  std::string frame = "1280x768";
+  app.add_option("--seed", options.seed, "The seed of the game's generator");
+  app.add_option("--data-dir", options.dataDirectory,
+                 "Where save.db lies (default: a temporary folder)");
+  app.add_option("--shots", options.shotsDirectory,
+                 "Where screenshots go (default: none are taken)");
+  app.add_option("--frame", frame, "The frame's size")->check([](const std::string& text) {
+    return host::ParseFrame(text) ? "" : "not a size such as 1280x720";
+  });
+  const Form forms[] = {
+      ScriptForm(app),
+  };
+  CLI11_PARSE(app, argc, argv);
+
+  options.frame = *host::ParseFrame(frame);
+  for (const Form& form : forms) {
+    if (form.command->parsed()) return Play(form, options);
+  }
+  return EXIT_FAILURE;
+}
