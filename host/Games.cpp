@@ -5,8 +5,8 @@
 
 namespace host {
 
-engine::ApplicationFactory ApplicationOf(const GameChoice& game) {
-  return [game] { return std::make_unique<GameApp>(GameOptions{game.leaderboard, game.tutorial}); };
+engine::ApplicationFactory ApplicationOf(const GameChoice&) {
+  return [] { return nullptr; };
 }
 
 std::unique_ptr<KeyFingers> KeyFingersOf(const GameChoice&) { return nullptr; }
