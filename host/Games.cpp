@@ -5,8 +5,10 @@
 
 namespace host {
 
-engine::ApplicationFactory ApplicationOf(const GameChoice&) {
-  return [] { return nullptr; };
+engine::ApplicationFactory ApplicationOf(const GameChoice& game) {
+  return [options = GameOptions{game.leaderboard, game.tutorial}] {
+    return std::make_unique<GameApp>(options);
+  };
 }
 
 std::unique_ptr<KeyFingers> KeyFingersOf(const GameChoice&) { return nullptr; }

@@ -6,7 +6,6 @@
 #include "core/Sounds.h"
 #include "core/Weapons.h"
 #include "engine/audio/Audio.h"
-#include "engine/base/Report.h"
 
 using namespace engine;
 
@@ -52,11 +51,6 @@ GameApp::~GameApp() {
 
 bool GameApp::onLaunch() {
   LoadGuide();
-  if (options_.tutorial && s_FirstLogin != kStageNewPlayer) {
-    Log("The tutorial is for new players, and this save has been played already. "
-        "Give --data-dir an empty folder to see it.");
-    return false;
-  }
   Director::get().replaceScene(routes::Logo());
   return true;
 }

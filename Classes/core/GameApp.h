@@ -21,7 +21,6 @@ class GameApp : public engine::Application, public SavedState {
   explicit GameApp(GameOptions options = {});
   ~GameApp() override;
 
-  // Refuses the tutorial to a player who is not new.
   bool onLaunch() override;
   void onBackground() override;
   void onForeground() override;
@@ -56,6 +55,7 @@ class GameApp : public engine::Application, public SavedState {
   // A null scene is ignored.
   static void ChangeScene(engine::Scene* scene);
   static void ChangeScene(engine::Scene* scene, eTransition kind, float seconds);
+  static void FadeToScene(engine::Scene* scene) { ChangeScene(scene, eTransition::kFade, 1); }
 
   // The effects' volume, kept while they are muted.
   static inline int m_voice;

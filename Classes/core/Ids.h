@@ -41,7 +41,7 @@ enum FirstRunStage : int {
   kStageReturning = 6,
 };
 
-enum LevelState : int { kLevelLocked, kLevelOpen, kLevelCleared };
+enum LevelProgress : int { kLevelLocked, kLevelOpen, kLevelCleared };
 
 constexpr int kLevelsPerChapter = 6;
 constexpr int kSavedLevelCount = 36;

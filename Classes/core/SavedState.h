@@ -48,7 +48,7 @@ class SavedState {
   static inline int s_Hero3;  // Robot parts still missing.
   static inline std::array<int, kRobotPartCount> s_Hero3Array;
 
-  static inline LevelValues s_LevelOpen;  // A LevelState.
+  static inline LevelValues s_LevelOpen;  // A LevelProgress.
   static inline LevelValues s_LevelStar;
   static inline LevelValues s_LevelPerfect;  // Won without damage.
   static inline LevelValues s_LevelUnfire;   // Won without firing.

@@ -1,0 +1,63 @@
+#include "frontend/CMenuLoading.h"
+
+#include "core/DesignSpace.h"
+#include "core/GameApp.h"
+#include "core/Sounds.h"
+#include "frontend/CMainMenu.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kVeilTag = 2;
+constexpr int kStepsTag = 3;
+constexpr int kVeilZ = 19;
+constexpr int kStepsZ = 20;
+constexpr int kPanelZ = 21;
+
+constexpr float kPanelArrives = 0.9f;
+constexpr float kMenusSettle = 0.5f;
+constexpr float kPanelStays = 2.5f;
+constexpr float kPanelLeaves = 0.8f;
+
+constexpr int kLastChapter = 5;
+
+}  // namespace
+
+CMenuLoading* CMenuLoading::GetMenuLoadingLayer(Scene* scene, int chapter, int difficulty,
+                                                bool shop) {
+  GameApp::AudioStopBgm();
+  CMainMenu::SetStatus(MenuStatus::kLoading);
+  auto* loading = Make<CMenuLoading>(scene, chapter, difficulty, shop);
+  scene->addChild(loading, kStepsZ, kStepsTag);
+  scene->addChild(FitToWindow(MakeVeil(kOpaque)), kVeilZ, kVeilTag);
+  return loading;
+}
+
+CMenuLoading::CMenuLoading(Scene* scene, int chapter, int difficulty, bool shop)
+    : scene_(scene),
+      chapter_(chapter),
+      difficulty_(difficulty),
+      shop_(shop) {
+  scheduleOnce(&CMenuLoading::Loading, kPanelArrives);
+}
+
+void CMenuLoading::Loading() {
+  CMainMenu::AllAdd(scene_);
+  scheduleOnce(&CMenuLoading::Loading1, kMenusSettle);
+}
+
+void CMenuLoading::Loading1() { scheduleOnce(&CMenuLoading::LoadingOver, kPanelStays); }
+
+void CMenuLoading::LoadingOver() {
+  scene_->removeChildByTag(kVeilTag);
+  scheduleOnce(&CMenuLoading::Start, kPanelLeaves);
+}
+
+void CMenuLoading::Start() {
+  removeFromParent();
+  CMainMenu::SetDifficult(difficulty_);
+  const bool overCarousel = chapter_ < 0 || (shop_ && (difficulty_ < 0 || chapter_ > kLastChapter));
+  CMainMenu::SetStatus(overCarousel ? MenuStatus::kCarousel : MenuStatus::kLevelPage);
+  if (!overCarousel && !shop_) GameApp::AudioPlayBgm(sounds::kChaptersMusic);
+}

@@ -1,0 +1,36 @@
+// The hero choice. After the tutorial it takes no choice, and awards the robot's first part.
+#pragma once
+
+#include "core/Ids.h"
+#include "core/LayoutScreen.h"
+
+class ccbChoseHero : public LayoutScreen {
+ public:
+  static constexpr LayoutFile kLayout{"20.ccbi", "ccbChoseHero"};
+  static inline engine::Weak<ccbChoseHero> s_pccbChoseHero;
+
+  static engine::Scene* CreateScene();
+
+  ccbChoseHero();
+  void onNodeLoaded(engine::Node* node) override;
+  void ccTouchesBegan(engine::Touches touches) override;
+  void keyBackClicked() override;
+
+ private:
+  void Choose(HeroType hero);
+  void over();
+
+  // The robot.
+  void Appear();
+  void Show();
+  void Award(int part);
+  void FitPart(int part);
+
+  void Guide1();
+  void Guide2();
+  void Guide3();
+
+  bool busy_ = false;
+  bool guiding_ = false;
+  engine::Ref<engine::Sprite> robot_;
+};

@@ -1,0 +1,22 @@
+// A list of the leaderboard, read from the service's reply.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+struct RankEntry {
+  int order = 0;  // 0 for an empty row.
+  std::string name;
+  int score = 0;
+
+  bool operator==(const RankEntry&) const = default;
+};
+
+constexpr int kTopRanks = 5;
+
+// The top five, then the player's own entry.
+using RankList = std::array<RankEntry, kTopRanks + 1>;
+
+// The reply may be anything. An entry that is missing or of the wrong shape stays empty.
+RankList ParseRankList(std::string_view reply);

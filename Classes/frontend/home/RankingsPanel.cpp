@@ -1,0 +1,136 @@
+#include "frontend/home/RankingsPanel.h"
+
+#include <fmt/format.h>
+
+#include "core/Common.h"
+#include "core/GameApp.h"
+#include "core/Leaderboard.h"
+#include "core/Sounds.h"
+#include "engine/base/Text.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kTabsOrigin{54, 43};
+constexpr TabLook kTabs[] = {
+    {"tu7/paihangbang/gaofu.png", "tu7/paihangbang/gaofu2.png", {162, 356}},
+    {"tu7/paihangbang/chengjiu.png", "tu7/paihangbang/chengjiu2.png", {286, 356}},
+    {"tu7/paihangbang/jiangshi.png", "tu7/paihangbang/jiangshi2.png", {410, 356}},
+    {"tu7/paihangbang/xingxing.png", "tu7/paihangbang/xingxing2.png", {534, 356}},
+};
+
+constexpr Digits kRankDigits{"tu7/paihangbang/paiming.png", {26, 30}};
+constexpr int kOrderTag = 888;
+constexpr int kScoreTag = 889;
+constexpr int kMedalRanks = 3;
+constexpr Rect kOwnNameBox{297, 61, 166, 25};
+constexpr Size kNameSize{170, 32};
+constexpr float kOrderWidth = 78;
+constexpr float kScoreWidth = 182;
+
+// By the number of an order's digits, from 1.
+struct OrderPlace {
+  Vec2 inTopRow;
+  Vec2 inOwnRow;
+  float scale;
+};
+
+constexpr OrderPlace kOrderPlaces[] = {
+    {{32, 15}, {40, 5}, 1},    {{18, 15}, {26, 5}, 1},     {{14, 16}, {22, 5}, 0.8f},
+    {{12, 19}, {20, 8}, 0.7f}, {{16, 21}, {24, 10}, 0.5f},
+};
+
+void ShrinkToFit(Node* label, float width) {
+  label->setScale(std::min(label->scale().x, width / label->size().width));
+}
+
+void ShowOrder(Node* row, int order, Vec2 OrderPlace::*position) {
+  const std::size_t digits = std::min(std::to_string(order).size(), std::size(kOrderPlaces));
+  const OrderPlace& place = kOrderPlaces[digits - 1];
+  ShrinkToFit(
+      common::ShowNumber(row, order, kRankDigits, place.*position, kOrderTag, 1, place.scale),
+      kOrderWidth);
+}
+
+void ShowScore(Node* row, int score, Vec2 position) {
+  ShrinkToFit(common::ShowNumber(row, score, kRankDigits, position, kScoreTag), kScoreWidth);
+}
+
+// Drops letters from the end until the name fits on one line.
+Label* MakeName(std::string_view name) {
+  TextStyle style{
+      .font = "Arial", .size = 27, .horizontal = Align::kStart, .vertical = Align::kCentre};
+  Label* ruler = Label::create(name, style);
+  for (std::u32string kept = DecodeUtf8(name); ruler->size().width > kNameSize.width;) {
+    kept.pop_back();
+    ruler->setText(EncodeUtf8(kept) + "…");
+  }
+  style.box = kNameSize;
+  Label* label = Label::create(ruler->text(), style, {97, 15});
+  label->setAnchor(kCorner);
+  return label;
+}
+
+Sprite* MakeRow(int index, const RankEntry& entry) {
+  Sprite* row = Sprite::create("tu7/paihangbang/xiaokuang.png",
+                               {12, static_cast<float>(272 - 56 * index)}, kCorner);
+  if (entry.order == 0) return row;
+  if (entry.order <= kMedalRanks) {
+    row->addChild(Sprite::create(fmt::format("tu7/paihangbang/{}.png", entry.order), {12, 27}));
+  }
+  ShowOrder(row, entry.order, &OrderPlace::inTopRow);
+  if (!entry.name.empty()) row->addChild(MakeName(entry.name));
+  ShowScore(row, entry.score, {290, 16});
+  return row;
+}
+
+}  // namespace
+
+RankingsPanel::RankingsPanel()
+    : listFrame_(Sprite::create("tu7/paihangbang/zhongkuang.png", {150, 40}, kCorner)),
+      nameField_(TextField::create("Your Name", {.font = "Thonburi", .size = 27}, {107, 4})) {
+  setPicture("tu7/help.png");
+  addChild(Sprite::create("tu7/paihangbang/di.png", {115, 1}, kCorner), -1);
+  addChild(listFrame_);
+  nameField_->setAnchor(kCorner);
+  listFrame_->addChild(nameField_);
+
+  Menu* menu = Menu::create({}, kTabsOrigin);
+  for (int tab = 0; tab < std::ssize(kTabs); ++tab) {
+    tabs_.Add(menu, kTabs[tab], [this, tab] { ShowRank(tab); });
+  }
+  addChild(menu);
+}
+
+void RankingsPanel::Close() {
+  tab_ = kNoTab;
+  nameField_->cancel();
+}
+
+void RankingsPanel::ShowRank(int tab) {
+  if (tab == kNoTab) return;
+  tab_ = tab;
+  tabs_.Select(tab);
+  GameApp::AudioPlayEffect(sounds::kPageTurn);
+  ShowRank(RankList{});
+  CHttpHandle::GetInstance()->GetData(tab);
+}
+
+void RankingsPanel::ShowRank(int tab, std::string_view reply) {
+  if (tab == tab_) ShowRank(ParseRankList(reply));
+}
+
+void RankingsPanel::ShowRank(const RankList& list) {
+  for (int index = 0; index < kTopRanks; ++index) {
+    const int tag = index + 1;
+    listFrame_->removeChildByTag(tag);
+    listFrame_->addChild(MakeRow(index, list[index]), 0, tag);
+  }
+  ShowOrder(listFrame_, list.back().order, &OrderPlace::inOwnRow);
+  ShowScore(listFrame_, list.back().score, {300, 5});
+}
+
+void RankingsPanel::Touch(Vec2 point) {
+  if (kOwnNameBox.contains(point)) nameField_->openKeyboard();
+}
