@@ -99,6 +99,36 @@ class CGameControler : public engine::Layer {
   void SkillBotSecond();
   void ShillBotOver();
 
+  // monsters/Spawning.cpp, monsters/MonsterUpdate.cpp and monsters/Projectiles.cpp
+  void MonsterFresh();
+  void MonsterRun();
+  void MonsterAttackRun();
+  // Takes every monster, projectile and drop off the map.
+  void ClearFoes();
+
+  // monsters/Walking.cpp
+  // One step of a patrol or of a chase; true when it moved or is on its way home.
+  bool MonsterMove(MonsterInfomation* monster, int action, bool patrol);
+  bool MonsterMoveCommon(MonsterInfomation* monster, bool patrol, float step);
+  // Whether a monster can stand at x; puts y on the ground there.
+  bool MonsterMoveCheck1(float x, float& y) const;
+
+  // monsters/Damage.cpp and monsters/KillCounters.cpp
+  // True when it died, unless it was a boss with a single life. A boss's death empties the list.
+  bool MonsterBeAttack(MonsterInfomation* monster, int damage, AttackKind kind);
+  void CreateCombo();
+  void NeedKillShow();
+
+  // drops/Drops.cpp and drops/Pickups.cpp
+  void CreateItem(float x, float y, int code, int amount);
+  void ItemCheck();
+  void GetItemEffectOver();
+
+  // bosses/BossReward.cpp
+  void BossMovie();
+  void BossBoxStart(float x, float y);
+  void BossBox();
+
   // map/MapObjects.cpp
   void ObjectRun();
   void OilcanBomb(engine::Sprite* can);
@@ -149,7 +179,7 @@ class CGameControler : public engine::Layer {
   void ExitNo();
 
   // The state, which the battle's own files share.
-  LevelState level;
+  LevelInfo level;
   Phase phase;
   Stage stage;
   MapProgress progress;

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "core/Ids.h"
+
 enum class GameMode {
   kPlain = 0,
   kTimeLimit = 1,
@@ -22,16 +24,11 @@ constexpr int kScreenCentreX = kScreenWidth / 2;
 
 namespace levels {
 
-constexpr int kTutorial = -2;
-constexpr int kPerChapter = 6;
 constexpr int kLastOfCampaign = 23;
-constexpr int kTower = 30;
-constexpr int kFirstHidden = 49;
-constexpr int kFirstGallery = 55;
 constexpr int kLast = 60;
 
-constexpr int Chapter(int level) { return level / kPerChapter; }
-constexpr bool EndsChapter(int level) { return level % kPerChapter == kPerChapter - 1; }
+constexpr int Chapter(int level) { return level / kLevelsPerChapter; }
+constexpr bool EndsChapter(int level) { return level % kLevelsPerChapter == kLevelsPerChapter - 1; }
 
 GameMode Mode(int level);
 int SegmentCount(int level);
@@ -46,7 +43,7 @@ std::array<int, 3> DrawKeys(int level);
 
 }  // namespace levels
 
-struct LevelState {
+struct LevelInfo {
   int number = 0;
   int difficulty = 0;  // Only handed on to the next scene.
   GameMode mode = GameMode::kPlain;

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "core/AssetTables.h"
+
 // The numbers are those of the level maps and of the shared asset tables.
 enum MonsterKind : int {
   kShambler,
@@ -23,7 +25,6 @@ enum MonsterKind : int {
   kHeavyWalker,
   kAircraft,
   kLaserBoss,
-  kMonsterKindCount,
 };
 
 constexpr bool IsMonsterKind(int number) { return number >= 0 && number < kMonsterKindCount; }

@@ -5,30 +5,26 @@
 #include <vector>
 
 #include "battle/weapons/AttackingObject.h"
-
-constexpr int kBladeSlot = 0;
-constexpr int kGunSlot = 1;
-constexpr int kMostAmmunition = 999;
-constexpr int kMostGrenades = 10;
+#include "core/Ids.h"
 
 // The hero's actions with a blade in hand.
 struct BladeActions {
   int idle, walk, jump, fall, attack, death, grenadeThrow;
 };
 
-struct Weapon {
+struct CarriedWeapon {
   int id = 0;
   int damage = 0;
   int interval = 0;  // Frames from one attack to the next.
   engine::Size hitSize;
 };
 
-struct Blade : Weapon {
+struct Blade : CarriedWeapon {
   BladeActions actions{};
   std::string_view sound;  // May be empty.
 };
 
-struct Gun : Weapon {
+struct Gun : CarriedWeapon {
   int flash = -1;  // The muzzle flash's animation.
   int shotAction = 0;
   engine::Vec2 muzzle;  // From the hero's feet, facing right.
@@ -68,5 +64,7 @@ struct Arsenal {
   // Null while none burns.
   AttackingObject* flame();
   bool gunInHand() const { return slot == kGunSlot; }
-  const Weapon& inHand() const { return gunInHand() ? static_cast<const Weapon&>(gun) : blade; }
+  const CarriedWeapon& inHand() const {
+    return gunInHand() ? static_cast<const CarriedWeapon&>(gun) : blade;
+  }
 };
