@@ -37,7 +37,7 @@ class CHero : public engine::Layer {
   // Starts the action unless it is the current one. A pass of 0 frames means the usual 40.
   void RunAction(int action, int frames = 0);
   // Starts the action even if it is the current one.
-  void RestartAction(int action, int frames = 0);
+  void RestartAction(int action, int frames = 0, engine::Loop loop = engine::Loop::kAsAuthored);
   void ChangeWeapon(int weapon);
   void HeroAim(float degrees, float facing);
   void RemoveHero();

@@ -28,6 +28,7 @@ struct HeroMotion {
   bool inSlowZone = false;
   engine::Vec2 checkpoint;
   engine::Vec2 checkpointCandidate;
+  engine::Vec2 aimPoint;  // Where the gun points while it has no target.
 
   engine::Vec2 position() const { return {x, y}; }
   engine::Rect box() const { return {x - kHeroHalfWidth, y, 2 * kHeroHalfWidth, kHeroHeight}; }

@@ -5,7 +5,6 @@
 #include "engine/scene/Node.h"
 
 constexpr int kFullHealth = 100;
-constexpr int kMostHealBoxes = 3;
 
 struct Vitals {
   int health = kFullHealth;  // He still lives at 0.

@@ -6,8 +6,6 @@
 #include "battle/OwnedNode.h"
 #include "engine/scene/ProgressTimer.h"
 
-constexpr int kFullEnergy = 100;
-
 struct Skill {
   int energy = 0;
   int secondGauge = 0;   // Only carried, and written back with the result.
