@@ -66,18 +66,16 @@ void Composer::fail(const Context& context, const std::string& reason) {
 
 std::string Composer::newId() { return fmt::format("i{}", ids_++); }
 
-const Parameters& Composer::fileParameters(const SvgFile& file) {
-  const auto [entry, isNew] = fileScopes_.try_emplace(&file);
-  if (isNew) declare("params", entry->second, {file.root(), &entry->second});
-  return entry->second.values;
-}
-
+// A file's own parameters are worked out where they are used, so they follow what was overridden.
 const std::string* Composer::lookUp(std::string_view name, const Context& context) {
   if (const std::string* value = context.scope->find(name)) return value;
   if (!context.at) return nullptr;
-  const Parameters& ofFile = fileParameters(*context.at.file);
-  const auto found = ofFile.find(name);
-  return found == ofFile.end() ? nullptr : &found->second;
+  const auto found = context.at.file->parameters.find(name);
+  if (found == context.at.file->parameters.end()) return nullptr;
+  if (found->second.find('{') == std::string::npos) return &found->second;
+  Context inner = context;
+  if (++inner.depth > kDeepest) fail(context, fmt::format("\"{}\" depends on itself", name));
+  return failed_ ? nullptr : &workedOut_.emplace_back(substitute(found->second, inner));
 }
 
 std::string Composer::substitute(std::string_view text, const Context& context) {

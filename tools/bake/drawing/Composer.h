@@ -1,6 +1,7 @@
 // Turns parts, with their parameters and the baker's other additions, into one plain SVG document.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 
@@ -54,7 +55,6 @@ class Composer {
   std::optional<double> takeNumber(Attributes& attributes, std::string_view key,
                                    const Context& context);
   void declare(const char* list, Scope& scope, const Context& context);
-  const Parameters& fileParameters(const SvgFile& file);
   std::string newId();
 
   void addChildren(const Context& context);
@@ -81,7 +81,7 @@ class Composer {
   std::string body_;
   std::string definitions_;
   std::map<std::string, std::string> definedIds_;  // by markup
-  std::map<const SvgFile*, Scope> fileScopes_;
+  std::deque<std::string> workedOut_;              // keeps what lookUp points to
   int ids_ = 0;
   bool failed_ = false;
 };

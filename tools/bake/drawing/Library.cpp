@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "tools/bake/text/Lines.h"
+
 namespace bake {
 namespace {
 
@@ -50,6 +52,10 @@ std::unique_ptr<SvgFile> Library::parse(const std::string& path, const Place& fr
     return nullptr;
   }
   CollectIds(job_, *file, file->document);
+  const auto words = SplitWords(file->root().node.attribute("params").value());
+  if (!words) job_.fail(file->root().place(), "a quote or a brace is left open");
+  for (const Word& word : words.value_or(std::vector<Word>()))
+    file->parameters[word.key] = word.text;
   return file;
 }
 

@@ -14,6 +14,7 @@ struct SvgFile {
   std::string text;
   pugi::xml_document document;
   std::map<std::string, pugi::xml_node, std::less<>> ids;
+  Parameters parameters;  // of the root, as written
 
   Part root() const { return {this, document.document_element()}; }
   // Empty if there is no such id.
