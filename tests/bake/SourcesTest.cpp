@@ -176,7 +176,7 @@ TEST_F(Sources, MistakesAreReportedWithTheirPlace) {
       {"a.pictures", "a.png 2x2 endless", "kit/shapes.svg:3: a part uses itself"},
       {"a.pictures", "a.png big box", "a.pictures:1: \"big\" is not a size"},
       {"a.pictures", "../a.png 2x2 box", "is not a name in the pack"},
-      {"a.pictures", "a.png 2x2 box\na.png 2x2 box", "a.png is baked twice"},
+      {"a.pictures", "a.png 2x2 box\na.png 2x2 box", "a.pictures:2: a.png is baked twice"},
       {"a.layout", "layout a.ccbi A\nnone.png", "a.layout:2: no source bakes none.png"},
       {"a.layout", "layout a.ccbi A\nnode tilt=1", "a.layout:2: unknown property \"tilt\""},
       {"a.layout", "layout a.ccbi A play=T", "a.layout:1: there is no timeline \"T\""},

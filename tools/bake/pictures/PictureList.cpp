@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
 
 #include "tools/bake/image/Sheet.h"
 #include "tools/bake/pictures/Recipe.h"
@@ -29,6 +30,12 @@ std::vector<Line> JoinContinuations(std::vector<Line> lines) {
 }
 
 void BakePictures(Job& job, const std::vector<Picture>& pictures) {
+  std::set<std::string_view> names;
+  for (const Picture& picture : pictures) {
+    if (job.failed()) return;
+    if (!names.insert(picture.name).second)
+      job.fail(picture.place, picture.name + " is baked twice");
+  }
   if (job.failed()) return;
   job.forEach(pictures.size(), [&](size_t i) { BakePicture(job, pictures[i]); });
 }
