@@ -14,7 +14,7 @@
 #include "battle/hero/Controls.h"
 #include "battle/hero/HeroMotion.h"
 #include "battle/hero/Vitals.h"
-#include "battle/map/Collision.h"
+#include "battle/map/Camera.h"
 #include "battle/map/Stage.h"
 #include "battle/monsters/FoeState.h"
 #include "battle/weapons/Arsenal.h"
@@ -42,27 +42,37 @@ class CGameControler : public engine::Layer {
   // flow/FrameStep.cpp
   void Timer();
 
-  // hero/HeroMovement.cpp, map/Camera.cpp and hero/HeroAnimation.cpp
+  // hero/HeroMovement.cpp
+  bool HeroFall();  // True while he stands.
+  void HeroMove(bool inControl);
   bool CheckInWall(float x, float y, float halfWidth, float height);
   bool CheckCrash(float x, float& y, float halfWidth, float height, float lift, bool stepUp);
+
+  // map/Camera.cpp
   void SetLocation();
   void ShakeWindow();
   // Shows the armature only while it is on screen; true while it is near enough to act.
   bool SetVisible(engine::Armature* armature, float x, float y);
+
+  // hero/HeroAnimation.cpp
   void HeroAction();
   void HeroAim();
+  void HeroTint();
+  void ShowWeapons();
 
   // hero/Input.cpp and hero/Buttons.cpp
+  bool TakesInput() const;
   void ccTouchesBegan(engine::Touches touches) override;
   void ccTouchesMoved(engine::Touches touches) override;
   void ccTouchesEnded(engine::Touches touches) override;
   void MoveCheck(Button button);
+  void CreateButtons();
   void ButtonPressCheck();
 
   // hero/Health.cpp
   void BeAttack(int damage);
   void EffectTime();
-  void Heal();
+  void Heal();  // The caller pays the heal box.
   void DeadCheck();
 
   // flow/Revive.cpp
@@ -72,11 +82,14 @@ class CGameControler : public engine::Layer {
   void Relife();
   void RelifeMovie();
 
-  // weapons/Firing.cpp and weapons/Attacks.cpp
+  // weapons/Firing.cpp, weapons/Attacks.cpp and weapons/Casings.cpp
   void CreateAttack();
+  void PlaceFlame();
   void AttackRun();
   void AttackCheck();
+  void AirBurst(const AttackingObject& bullet);  // Only the cluster launcher's does.
   void BulletAimMonster(engine::Node* fragment);
+  void CasingRun();
 
   // weapons/Grenade.cpp
   void GrenadeCreate();
@@ -85,12 +98,20 @@ class CGameControler : public engine::Layer {
   void GrenadeBomb();
   void GrenadeOver();
 
-  // weapons/SkillGauge.cpp and weapons/Skills.cpp
-  void SkillStart();
-  bool SkillCheck();
-  void SkillFullCheck();
+  // weapons/SkillGauge.cpp
+  void CreateSkillGauge();
+  void ShowSkillGlow();
   // The end of an energy particle's flight to the gauge; its tag is the item's type.
   void CallBackRemoveSelfP(engine::Node* particle);
+  void SkillFullCheck();
+  void SpendSkillGauge();
+  void SkillStart();
+  bool SkillCheck();  // True when the skill's effect has just started.
+  void SkillOver();
+
+  // weapons/Skills.cpp
+  bool IsInSight(const MonsterInfomation& monster);
+  void SkillFirst();
   void SkillThunderSecond();
   void SkillThunderThird();
   void SkillThunderOver();
@@ -129,27 +150,37 @@ class CGameControler : public engine::Layer {
   void BossBoxStart(float x, float y);
   void BossBox();
 
-  // map/MapObjects.cpp
+  // map/MapObjects.cpp, and the files that map/ObjectKinds.h names
   void ObjectRun();
   void OilcanBomb(engine::Sprite* can);
   void CreateInPrisonPlist();
 
   // flow/Hud.cpp
+  void CreateHeadIcons();
+  void CreateHud();
+  void ShowHeadIcon();
+  void ShowHurt();
   void ShowScore();
   void ShowHealBox();
   void GetMoney(int coins);
   // The end of a pickup's flight to the HUD.
   void CallBackRemoveSelf(engine::Node* icon);
 
-  // flow/Modes.cpp
+  // flow/Modes.cpp and flow/Commander.cpp
+  void CreateLimit();
   void LimitInit();
   void LimitUpdata();
+  void CreateEscort();
+  void VIPCheck();
+  void LoseEscort();
   void NPCTalkStart();
   void NPCTalk();
-  void VIPCheck();
+  void TipOver();
 
   // flow/LevelEnd.cpp and flow/Segments.cpp
   void WinCheck();
+  void EnterSegment();
+  void CreateEndMarker();
   bool SwitchMapStart();
   void SwitchMap();
   void SwitchMapEnd();
@@ -161,17 +192,23 @@ class CGameControler : public engine::Layer {
   void ShowOverBtn();
   void GameOver();
 
-  // flow/Guide.cpp
+  // flow/GuideScript.cpp and flow/GuideTalk.cpp
   void GuideCheck();
+  void GuideOpenWay(Taught answered);
   void GuideTalk(int text, bool low);
+  void GuideMark(engine::Vec2 place);
   void GuideTalkLogic();
-  void GuideShield(int board);
+  void GuideShield(Taught lesson);
+  bool GuideAnswer(Taught control);  // True when a board was waiting for that control.
   void GuideResume();
   void GuideVIP();
   void GuideBack();
   void GuideGoToChoseHero();
+  void GuideOver();
 
   // flow/Pause.cpp
+  void HoldStill();  // The controller's timers, and every figure.
+  void CarryOn();
   void PauseGame();
   void keyBackClicked() override;
   void OnExitGame();

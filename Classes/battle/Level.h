@@ -21,6 +21,8 @@ enum class GameMode {
 constexpr int kScreenWidth = 800;
 constexpr int kScreenHeight = 480;
 constexpr int kScreenCentreX = kScreenWidth / 2;
+// This near to the map's end the hero walks off by himself.
+constexpr int kExitMargin = 100;
 
 namespace levels {
 

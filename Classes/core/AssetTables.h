@@ -7,6 +7,11 @@
 template <std::size_t Count>
 using NameTable = std::array<std::string_view, Count>;
 
+template <std::size_t Count>
+constexpr bool IsRow(const NameTable<Count>& /*table*/, int index) {
+  return index >= 0 && index < static_cast<int>(Count);
+}
+
 constexpr int kLevelTableSize = 61;
 constexpr int kMonsterKindCount = 18;
 constexpr int kControlButtonCount = 9;

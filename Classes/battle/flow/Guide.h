@@ -1,6 +1,9 @@
 // How far the tutorial has got.
 #pragma once
 
+#include "battle/OwnedNode.h"
+#include "engine/scene/Node.h"
+
 // The steps of the script. Each is named for what it waits for.
 namespace guide_step {
 
@@ -44,7 +47,7 @@ constexpr int kFarewell = 15;
 
 }  // namespace guide_text
 
-// The controls appear one after another, in this order.
+// The controls appear one after another, in this order. Each has the board of its number.
 enum class Taught { kNothing, kWalk, kJump, kFire, kLever, kGrenade, kSkill, kPause };
 
 struct Guide {
@@ -54,4 +57,5 @@ struct Guide {
   Taught taught = Taught::kNothing;
   bool paused = false;  // An instruction board waits for its control.
   bool leverItemTaken = false;
+  OwnedNode<engine::Node> target;  // The ring and the arrow that show where to go.
 };

@@ -1,8 +1,7 @@
-// The pictures of the HUD that change during a battle, and the shaking of the map.
+// The pictures of the HUD that change during a battle.
 #pragma once
 
-#include <vector>
-
+#include "battle/OwnedNode.h"
 #include "engine/scene/Sprite.h"
 
 struct Hud {
@@ -10,10 +9,6 @@ struct Hud {
   engine::Ref<engine::Sprite> damageFlash;
   engine::Ref<engine::Sprite> charges;
   engine::Ref<engine::Sprite> endMarker;
-  int talksLeft = 0;
-};
-
-struct Shake {
-  int frames = 0;
-  float offset = 0;
+  OwnedNode<engine::Node> revivePanel;
+  int talksLeft = 0;  // Of the commander's explanation.
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 
 struct Phase {
+  bool landed = false;  // From the plane.
   bool playStarted = false;
   bool frozen = false;  // For a pause, a result, a segment change or a skill's cut-in.
   bool panelOpen = false;

@@ -4,6 +4,7 @@
 #include <bitset>
 #include <vector>
 
+#include "battle/monsters/MonsterKind.h"
 #include "engine/armature/Armature.h"
 #include "engine/scene/Layer.h"
 
@@ -44,6 +45,7 @@ class CHero : public engine::Layer {
 
   // Loads the figures of the monsters and the map objects of the current segment.
   void InitMonster();
+  void LoadMonster(int kind);
   engine::Armature* CreateVIP();
   void SetMonster(engine::Armature* armature);
   // Takes null too.
@@ -65,16 +67,14 @@ class CHero : public engine::Layer {
   float GetRotation() const { return m_Angle; }
 
  private:
-  static constexpr int kKindLimit = 255;
-
   void CreateHero();
-  void LoadMonster(int kind);
+
+  static inline int s_Living = 0;
 
   CGameControler* m_Controler;  // Owns this display.
   int m_Action = hero_action::kNone;
   float m_Angle = 0;
-  std::bitset<kKindLimit> m_MonsterLoaded;
-  std::bitset<kKindLimit> m_ObjectLoaded;
+  std::bitset<kMonsterKindCount> m_MonsterLoaded;
   engine::Ref<engine::Armature> m_Armature;
   engine::Ref<engine::Armature> m_Fire;
   engine::Ref<engine::Armature> m_Vip;

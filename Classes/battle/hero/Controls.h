@@ -9,7 +9,8 @@
 
 // In the order in which a touch is tested against them.
 enum class Button { kLeft, kRight, kFire, kJump, kHeal, kSkill, kGrenade, kPause, kGauge };
-constexpr int kButtonCount = 9;
+constexpr std::array kButtons{Button::kLeft, Button::kRight, Button::kFire, Button::kJump, Button::kHeal, Button::kSkill, Button::kGrenade, Button::kPause, Button::kGauge};
+constexpr int kButtonCount = kButtons.size();
 
 struct ButtonArea {
   engine::Vec2 centre;
@@ -49,6 +50,11 @@ struct Lever {
 };
 
 struct Controls {
+  void letGo() {
+ direction = 0;
+ firing = false;
+ }
+
   int direction = 0;  // -1 while left is held, +1 while right is.
   bool firing = false;
   int activeTouches = 0;

@@ -6,6 +6,7 @@
 constexpr float kHeroHeight = 88;
 constexpr float kHeroHalfWidth = 20;
 constexpr float kGravity = 0.8f;
+constexpr float kTopOfJump = 2;  // Rising slower than this, he already looks as if he fell.
 
 struct HeroMotion {
   float x = 0;
@@ -34,6 +35,8 @@ struct HeroMotion {
   engine::Rect box() const { return {x - kHeroHalfWidth, y, 2 * kHeroHalfWidth, kHeroHeight}; }
   // The map x at the screen's left edge.
   float viewLeft() const { return x - screenX; }
+  bool isDropping() const { return vy < -4; }
+  bool isSomersaulting() const { return jumps > 1 && vy >= kTopOfJump; }
   float walkSpeed() const { return robot ? 3.8f : 4.3f; }
   int jumpLimit() const { return robot ? 3 : 2; }
 };

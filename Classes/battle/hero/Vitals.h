@@ -5,6 +5,12 @@
 #include "engine/scene/Node.h"
 
 constexpr int kFullHealth = 100;
+constexpr int kLowestHealthBand = 3;
+
+// Which of his four faces the head icon shows.
+constexpr int HealthBand(int health) {
+  return health >= kFullHealth ? 0 : health >= 79 ? 1 : health >= 35 ? 2 : kLowestHealthBand;
+}
 
 struct Vitals {
   int health = kFullHealth;  // He still lives at 0.

@@ -1,7 +1,7 @@
 // The layer that holds the play map of the current segment, and the records read from it.
 #pragma once
 
-#include "battle/map/MapRecords.h"
+#include "battle/map/Collision.h"
 #include "engine/scene/Layer.h"
 #include "engine/tilemap/TileMap.h"
 
@@ -21,9 +21,11 @@ class CFrontground : public engine::Layer {
   std::vector<MapObject>& GetMapObjects() { return m_MapObjects; }
   const std::vector<MapObject>& GetMapObjects() const { return m_MapObjects; }
   int GetObjectNum() const { return static_cast<int>(m_MapObjects.size()); }
-  const Terrain& GetTerrain() const { return m_Terrain; }
+  Solids GetSolids() const { return {m_Terrain, m_MapObjects}; }
   const std::vector<engine::Rect>& GetCrashRectArray() const { return m_Terrain.rects; }
   const std::vector<Slope>& GetCrashTriaArray() const { return m_Terrain.slopes; }
+  // The monster kind of one object of the spawn group.
+  int SpawnKind(const engine::Value& point) const;
 
   // The spawn points that are not yet used up. In the escort mode the waves fill it.
   std::vector<MonsterObject> m_Monsters;

@@ -47,6 +47,9 @@ enum class ObjectKind {
   kSlowZone,
 };
 
+constexpr int kDripTypes = 5;
+constexpr float kBarricadeHealth = 200;
+
 // The general fields mean something else to each kind; the kind's code gives them their names.
 struct MapObject {
   ObjectKind kind = ObjectKind::kGate;

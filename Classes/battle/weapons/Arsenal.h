@@ -61,8 +61,14 @@ struct Arsenal {
   Grenade grenade;
   OwnedNode<engine::Sprite> smoke;
 
+  // Adds an attack with the size and the damage of the weapon in hand, and the next serial.
+  AttackingObject& launch(AttackType type, int facing);
+  void explode(engine::Vec2 centre, float width, int damage);
   // Null while none burns.
   AttackingObject* flame();
+  void putOutFlame();
+
+  bool isSwinging() const { return !gunInHand() && attackTimer > 0; }
   bool gunInHand() const { return slot == kGunSlot; }
   const CarriedWeapon& inHand() const {
     return gunInHand() ? static_cast<const CarriedWeapon&>(gun) : blade;
