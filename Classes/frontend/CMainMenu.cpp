@@ -1,5 +1,6 @@
 #include "frontend/CMainMenu.h"
 
+#include "battle/flow/CGameLoading.h"
 #include "engine/armature/Armature.h"
 #include "frontend/CMenuLoading.h"
 
@@ -17,8 +18,9 @@ Scene* CMainMenu::StartMenu(int chapter, int difficulty, bool shop) {
   return scene;
 }
 
-Scene* CMainMenu::StartGame(int, int) {
+Scene* CMainMenu::StartGame(int level, int difficulty) {
   Scene* scene = Scene::create();
+  CGameLoading::GetGameLoadingLayer(scene, level, difficulty);
   return scene;
 }
 

@@ -1,6 +1,6 @@
 #include "frontend/CMenuLoading.h"
 
-#include "core/DesignSpace.h"
+#include "battle/overlays/ccbGameLoadingMenu.h"
 #include "core/GameApp.h"
 #include "core/Sounds.h"
 #include "frontend/CMainMenu.h"
@@ -29,6 +29,7 @@ CMenuLoading* CMenuLoading::GetMenuLoadingLayer(Scene* scene, int chapter, int d
   GameApp::AudioStopBgm();
   CMainMenu::SetStatus(MenuStatus::kLoading);
   auto* loading = Make<CMenuLoading>(scene, chapter, difficulty, shop);
+  scene->addChild(loading->panel_, kPanelZ, kPanelTag);
   scene->addChild(loading, kStepsZ, kStepsTag);
   scene->addChild(FitToWindow(MakeVeil(kOpaque)), kVeilZ, kVeilTag);
   return loading;
@@ -38,11 +39,14 @@ CMenuLoading::CMenuLoading(Scene* scene, int chapter, int difficulty, bool shop)
     : scene_(scene),
       chapter_(chapter),
       difficulty_(difficulty),
-      shop_(shop) {
+      shop_(shop),
+      panel_(FitToWindow(OpenLayout<ccbGameLoadingMenu>())) {
+  panel_->Appear();
   scheduleOnce(&CMenuLoading::Loading, kPanelArrives);
 }
 
 void CMenuLoading::Loading() {
+  panel_->Loading();
   CMainMenu::AllAdd(scene_);
   scheduleOnce(&CMenuLoading::Loading1, kMenusSettle);
 }
@@ -50,11 +54,13 @@ void CMenuLoading::Loading() {
 void CMenuLoading::Loading1() { scheduleOnce(&CMenuLoading::LoadingOver, kPanelStays); }
 
 void CMenuLoading::LoadingOver() {
+  panel_->Disappear();
   scene_->removeChildByTag(kVeilTag);
   scheduleOnce(&CMenuLoading::Start, kPanelLeaves);
 }
 
 void CMenuLoading::Start() {
+  panel_->removeFromParent();
   removeFromParent();
   CMainMenu::SetDifficult(difficulty_);
   const bool overCarousel = chapter_ < 0 || (shop_ && (difficulty_ < 0 || chapter_ > kLastChapter));

@@ -128,8 +128,7 @@ void ccbPauseMenu::Resume() {
 
 void ccbPauseMenu::BackTime() {
   game_.phase.frozen = false;
-  game_.resume();
-  game_.display()->ResumeAction();
+  game_.CarryOn();
   game_.removeChildByTag(tag::kPauseVeil);
   if (game_.guide.resumeStep == guide_step::kSupply) game_.guide.resumeStep = guide_step::kReward;
   MusicShow();

@@ -1,5 +1,6 @@
 #include "frontend/startup/ComicLayer.h"
 
+#include "battle/CGameControler.h"
 #include "core/GameApp.h"
 #include "core/Sounds.h"
 #include "engine/actions/Actions.h"
@@ -79,6 +80,9 @@ void ccbComicLayer::Over() {
 
 void ccbComicLayer::StartGuide() {
   Scene* scene = Scene::create();
+  CGameControler* battle = CGameControler::NewGameControler(scene, kTutorialLevel, -1);
+  battle->GameLoadingSecond();
+  battle->GameStart();
   GameApp::ChangeScene(scene);
 }
 
