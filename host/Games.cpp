@@ -2,6 +2,7 @@
 
 #include "core/GameApp.h"
 #include "engine/storage/Store.h"
+#include "host/ShooterKeys.h"
 
 namespace host {
 
@@ -11,7 +12,9 @@ engine::ApplicationFactory ApplicationOf(const GameChoice& game) {
   };
 }
 
-std::unique_ptr<KeyFingers> KeyFingersOf(const GameChoice&) { return nullptr; }
+std::unique_ptr<KeyFingers> KeyFingersOf(const GameChoice&) {
+  return std::make_unique<ShooterKeys>();
+}
 
 bool IsNewPlayer() { return engine::store::GetInt("f") == 0; }
 

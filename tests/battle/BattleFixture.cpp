@@ -45,7 +45,8 @@ std::string MapXml(const TestMap& map) {
   std::vector<Properties> solids;
   std::vector<Properties> slopes;
   for (const Rect& solid : map.solids) solids.push_back(Shaped(solid));
-  for (const Slope& slope : map.slopes) slopes.push_back(Shaped(slope, {{"poid", slope.risesLeft}}));
+  for (const Slope& slope : map.slopes)
+    slopes.push_back(Shaped(slope, {{"poid", slope.risesLeft}}));
   return fmt::format(
       R"(<map orientation="orthogonal" width="{}" height="{}" tilewidth="{}" tileheight="{}">)"
       "{}{}{}{}</map>",
@@ -59,7 +60,7 @@ std::string LinkContent(const fs::path& folder) {
   const fs::path pack = ROTFALL_SOURCE_DIR "/build/content";
   fs::create_directory(folder / "Tile");
   for (const char* part : {"", "Tile"}) {
-    for (const fs::path entry : fs::directory_iterator(pack / part)) {
+    for (const fs::path& entry : fs::directory_iterator(pack / part)) {
       if (entry.filename() != "Tile") fs::create_symlink(entry, folder / part / entry.filename());
     }
   }

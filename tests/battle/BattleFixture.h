@@ -56,7 +56,7 @@ class BattleFixture : public testing::Test {
   MonsterInfomation& dummy(float x, int health = 100000, float y = kStanding);
 
  private:
-  ScratchFolder content_;
+  support::ScratchFolder content_;
 
  protected:
   playtest::Session session;

@@ -57,10 +57,10 @@ void RunStep(CGameControler& game) {
       break;
     case kCrowd:
       if (roomLeft <= 490 && monsters > 0) {
-        Teach(game, guide_text::kGrenade, Taught::kGrenade, kGrenade);
+        Teach(game, guide_text::kGrenade, Taught::kGrenade, kCrowdCleared);
       }
       break;
-    case kGrenade:
+    case kCrowdCleared:
       if (monsters == 0) OpenWay(game, 4800, kEnergy);
       break;
     case kEnergy:

@@ -34,13 +34,15 @@ std::string HeadPicture(std::string_view name) {
 
 ActionPtr AnimateHead(std::string_view name, int frames, int times) {
   const common::Textures textures = common::AddTextureCacheArray(HeadPicture(name), frames);
-  return act::Repeat(act::Animate(common::CreateAnimationFrame(textures, kHeadFrameSeconds)), times);
+  return act::Repeat(act::Animate(common::CreateAnimationFrame(textures, kHeadFrameSeconds)),
+                     times);
 }
 
 Sprite* MakeHeadIcon(int number) {
   Sprite* icon = Sprite::create(fmt::format("Animation/head/di{}.png", number), kHeadPosition);
   icon->setVisible(false);
-  icon->addChild(Sprite::create(HeadPicture(fmt::format("{}.png", number)), kFacePosition, kCorner));
+  icon->addChild(
+      Sprite::create(HeadPicture(fmt::format("{}.png", number)), kFacePosition, kCorner));
   Sprite* blink = Sprite::create(HeadPicture("lan1.png"), kFacePosition, kCorner);
   blink->runAction(act::Forever(act::Sequence(AnimateHead("lan", 7, 3), act::Delay(5))));
   icon->addChild(blink);

@@ -31,7 +31,8 @@ Screen* AddOverlay(CGameControler& game, int z, int tag, Arguments... arguments)
 
 void AddOverlays(CGameControler& game) {
   Overlays& overlays = game.overlays;
-  overlays.controlPanel = AddOverlay<ccbControlMenu>(game, z::kControlPanel, tag::kControlPanel, game.level.number);
+  overlays.controlPanel =
+      AddOverlay<ccbControlMenu>(game, z::kControlPanel, tag::kControlPanel, game.level.number);
   game.CreateHeadIcons();
   overlays.pauseMenu = AddOverlay<ccbPauseMenu>(game, z::kPauseMenu, tag::kPauseMenu, &game);
   overlays.result = AddOverlay<ccbGameoverMenu>(game, z::kResult, tag::kResult, &game);

@@ -52,10 +52,10 @@ void CGameControler::OnExitGame() {
   if (std::exchange(phase.exitDialog, true)) return;
   HoldStill();
 
-  MenuItem* yes = MenuItem::create(
-      "tu7/exit/shi.png", "tu7/exit/shi2.png", [this](MenuItem*) { ExitYes(); }, {127, 54});
-  MenuItem* no = MenuItem::create(
-      "tu7/exit/fou.png", "tu7/exit/fou2.png", [this](MenuItem*) { ExitNo(); }, {301, 54});
+  MenuItem* yes = MenuItem::create("tu7/exit/shi.png", "tu7/exit/shi2.png",
+                                   [this](MenuItem*) { ExitYes(); }, {127, 54});
+  MenuItem* no = MenuItem::create("tu7/exit/fou.png", "tu7/exit/fou2.png",
+                                  [this](MenuItem*) { ExitNo(); }, {301, 54});
   Sprite* board = Sprite::create("tu7/exit/tuichu.png", kDesignCentre);
   board->addChild(Menu::create({yes, no}));
   addChild(MakeVeil(), kExitVeilZ, kExitVeilTag);

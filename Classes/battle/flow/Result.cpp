@@ -50,8 +50,8 @@ void Stamp(CGameControler& game, std::string_view picture, Vec2 slot, int z, Act
   GameApp::AudioPlayEffect("MS3/star.mp3");
   Sprite* stamp = Sprite::create(picture, {300, 240});
   stamp->setScale(8);
-  stamp->runAction(act::Sequence(
-      act::Spawn(act::ScaleTo(kSeconds, 1), act::MoveTo(kSeconds, slot)), std::move(then)));
+  stamp->runAction(act::Sequence(act::Spawn(act::ScaleTo(kSeconds, 1), act::MoveTo(kSeconds, slot)),
+                                 std::move(then)));
   game.addChild(stamp, z);
 }
 

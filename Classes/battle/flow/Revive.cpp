@@ -34,12 +34,11 @@ float ScreenXAt(float x, int mapWidth) {
 
 // The panel is one node, so that it never gets mixed up with a commander's board behind it.
 void CGameControler::ShowRevivePanel() {
-  MenuItem* close = MenuItem::create(
-      "sell/guan.png", "sell/guan.png", [this](MenuItem*) { Sell3Back(); }, {680, 411});
+  MenuItem* close = MenuItem::create("sell/guan.png", "sell/guan.png",
+                                     [this](MenuItem*) { Sell3Back(); }, {680, 411});
   close->setScale(0.8f);
-  MenuItem* revive = MenuItem::create(
-      "sell/8/chongsheng.png", "sell/8/chongsheng2.png", [this](MenuItem*) { Sell3Resume2(); },
-      {250, 94});
+  MenuItem* revive = MenuItem::create("sell/8/chongsheng.png", "sell/8/chongsheng2.png",
+                                      [this](MenuItem*) { Sell3Resume2(); }, {250, 94});
 
   Node* panel = Node::create();
   panel->addChild(MakeVeil());

@@ -9,7 +9,9 @@
 
 // In the order in which a touch is tested against them.
 enum class Button { kLeft, kRight, kFire, kJump, kHeal, kSkill, kGrenade, kPause, kGauge };
-constexpr std::array kButtons{Button::kLeft, Button::kRight, Button::kFire, Button::kJump, Button::kHeal, Button::kSkill, Button::kGrenade, Button::kPause, Button::kGauge};
+constexpr std::array kButtons{Button::kLeft,    Button::kRight, Button::kFire,
+                              Button::kJump,    Button::kHeal,  Button::kSkill,
+                              Button::kGrenade, Button::kPause, Button::kGauge};
 constexpr int kButtonCount = kButtons.size();
 
 struct ButtonArea {
@@ -51,9 +53,9 @@ struct Lever {
 
 struct Controls {
   void letGo() {
- direction = 0;
- firing = false;
- }
+    direction = 0;
+    firing = false;
+  }
 
   int direction = 0;  // -1 while left is held, +1 while right is.
   bool firing = false;

@@ -15,10 +15,10 @@ constexpr std::string_view kGunBone = "shou1";
 constexpr std::string_view kBladeBone = "dao";
 constexpr float kWeaponScale = 1.25f;
 
-constexpr NameTable<11> kGunFrames{
-    "qiangqiang7.png",    "qiangqiang8.png",  "qiangqiang9.png",  "qiangqiang11.png",
-    "qiangqiang12.png",   "qiangqiang13.png", "qiangqiang14.png", "qiangqiang15.png",
-    "qiangqiangfire.png", "qiangqiang17.png", "qiangqiang18.png"};
+constexpr NameTable<11> kGunFrames{"qiangqiang7.png",  "qiangqiang8.png",  "qiangqiang9.png",
+                                   "qiangqiang11.png", "qiangqiang12.png", "qiangqiang13.png",
+                                   "qiangqiang14.png", "qiangqiang15.png", "qiangqiangfire.png",
+                                   "qiangqiang17.png", "qiangqiang18.png"};
 constexpr NameTable<4> kBladeFrames{"tulongdao2.png", "tulongdao111.png", "kaishanfu111.png",
                                     "ft.png"};
 
@@ -46,9 +46,7 @@ void LoadHero(int heroType) {
       AddArmatures({"zhujiao", "qiangqiang", "tulongdao"});
       break;
     case kRanger: AddArmatures({"zhujiao2", "qiangqiang2", "tulongdao2"}); break;
-    default:
-      AddFrames({"bot1"});
-      AddArmatures({"bot"});
+    default: AddFrames({"bot1"}); AddArmatures({"bot"});
   }
 }
 

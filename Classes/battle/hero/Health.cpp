@@ -9,6 +9,7 @@
 #include "core/Common.h"
 #include "core/GameApp.h"
 #include "engine/base/System.h"
+#include "engine/scene/ParticleSystem.h"
 
 using namespace engine;
 

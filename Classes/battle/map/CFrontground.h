@@ -21,6 +21,7 @@ class CFrontground : public engine::Layer {
   std::vector<MapObject>& GetMapObjects() { return m_MapObjects; }
   const std::vector<MapObject>& GetMapObjects() const { return m_MapObjects; }
   int GetObjectNum() const { return static_cast<int>(m_MapObjects.size()); }
+  const Terrain& GetTerrain() const { return m_Terrain; }
   Solids GetSolids() const { return {m_Terrain, m_MapObjects}; }
   const std::vector<engine::Rect>& GetCrashRectArray() const { return m_Terrain.rects; }
   const std::vector<Slope>& GetCrashTriaArray() const { return m_Terrain.slopes; }

@@ -28,8 +28,9 @@ void RunFallingBlock(CGameControler& game, MapObject& block) {
   const int framesLoose = block.type;
   if (framesLoose == 1) {
     block.sprite->setX(block.x - kTremble / 2);
-    block.sprite->runAction(act::Forever(act::Sequence(
-        act::MoveBy(kTrembleSeconds, {kTremble, 0}), act::MoveBy(kTrembleSeconds, {-kTremble, 0}))));
+    block.sprite->runAction(
+        act::Forever(act::Sequence(act::MoveBy(kTrembleSeconds, {kTremble, 0}),
+                                   act::MoveBy(kTrembleSeconds, {-kTremble, 0}))));
   } else if (framesLoose >= kBlockShakeFrames) {
     block.sprite->stopAllActions();
     block.sprite->setPosition(block.position());

@@ -149,7 +149,7 @@ std::optional<MapObject> ReadMapObject(const Value& source, int level) {
 
 MonsterObject ReadSpawnPoint(const Value& source) {
   constexpr int kFramesPerUnit = 50;
-  constexpr int kLongestWait = 1'000'000;
+  static constexpr int kLongestWait = 1'000'000;
   const auto wait = [&source](std::string_view key) {
     return std::clamp(source[key].asInt(), 0, kLongestWait);
   };

@@ -19,10 +19,10 @@ struct AttackingObject {
   float speed = 0;
   float angle = 0;  // Radians above level.
   int damage = 0;
-  int countdown = 10; // Frames left of a swing.
-  int life = -1;      // Frames left; -1 for ever.
-  int serial = 0;     // A monster is hit once by each, so that one attack hurts it once.
-  bool burst = true;  // The cluster launcher's bullet may still break up.
+  int countdown = 10;  // Frames left of a swing.
+  int life = -1;       // Frames left; -1 for ever.
+  int serial = 0;      // A monster is hit once by each, so that one attack hurts it once.
+  bool burst = true;   // The cluster launcher's bullet may still break up.
   bool hitsWalls = true;
 
   engine::Vec2 position() const { return {x, y}; }

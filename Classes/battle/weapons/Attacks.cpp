@@ -178,7 +178,8 @@ void CGameControler::BulletAimMonster(Node* fragment) {
   const MonsterInfomation* target = PickTarget(*this);
   const bool leftward = target ? from.x > target->x : fragment->rotation() != 0;
 
-  AttackingObject& bullet = arsenal.launch(static_cast<AttackType>(arsenal.slot), leftward ? -1 : 1);
+  AttackingObject& bullet =
+      arsenal.launch(static_cast<AttackType>(arsenal.slot), leftward ? -1 : 1);
   bullet.x = from.x;
   bullet.y = from.y;
   bullet.life = kBulletLife;

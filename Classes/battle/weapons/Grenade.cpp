@@ -67,7 +67,8 @@ void CGameControler::GrenadeRun() {
   grenade.position += grenade.velocity;
   grenade.velocity.y -= ThrowOf(hero).gravity;
   if (hero.robot) {
-    grenade.rotation = static_cast<int>(-Degrees(std::atan(grenade.velocity.y / grenade.velocity.x)));
+    grenade.rotation =
+        static_cast<int>(-Degrees(std::atan(grenade.velocity.y / grenade.velocity.x)));
   } else {
     grenade.rotation += kSpin * grenade.direction;
   }

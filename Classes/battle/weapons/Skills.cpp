@@ -66,7 +66,8 @@ void Entangle(CGameControler& game, const MonsterInfomation& monster) {
   monster.armature->pauseAnimation();
   Sprite* plant = Sprite::create(kFlowerWraps.picture(1), monster.position(), kFlowerAnchor);
   plant->setScale(0.7f);
-  common::RunNewAnimation(plant, kFlowerWraps, false, false, [plant] { SkillPlantCallback(plant); });
+  common::RunNewAnimation(plant, kFlowerWraps, false, false,
+                          [plant] { SkillPlantCallback(plant); });
   game.playMap()->addChild(plant, monster.armature->zOrder());
 }
 
