@@ -8,6 +8,7 @@
 #include "host/Options.h"
 #include "tools/playtest/Script.h"
 #include "tools/playtest/Session.h"
+#include "tools/playtest/Tour.h"
 
 namespace {
 
@@ -30,6 +31,13 @@ Form ScriptForm(CLI::App& app) {
             session.launch(host::ApplicationOf(game));
             return PlayScript(session, script);
           }};
+}
+
+Form TourForm(CLI::App& app) {
+  static std::string only;
+  CLI::App* command = app.add_subcommand("tour", "Visit every screen of both games");
+  command->add_option("--only", only, "Only the legs whose names contain this");
+  return {command, [](Session& session) { return PlayTour(session, only); }};
 }
 
 int Play(const Form& form, const SessionOptions& options) {
@@ -64,6 +72,7 @@ int main(int argc, char** argv) {
   });
   const Form forms[] = {
       ScriptForm(app),
+      TourForm(app),
   };
   CLI11_PARSE(app, argc, argv);
 

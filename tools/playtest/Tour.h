@@ -1,0 +1,38 @@
+// A walk through every screen of both games, with a screenshot of each.
+#pragma once
+
+#include "host/Games.h"
+#include "tools/playtest/Session.h"
+
+namespace playtest {
+
+// The steps of a tour. One that fails is logged and fails the tour, which goes on all the same.
+class Tour {
+ public:
+  explicit Tour(Session& session) : session(session) {}
+
+  // Ends whatever runs, calls `prepare` to write a save, and launches the game.
+  void start(const host::GameChoice& game, const std::function<void()>& prepare = {});
+  void press(std::string_view button);
+  void await(std::string_view picture);
+  void expect(bool reached, std::string_view what);
+  // Lets things settle first.
+  void shot(std::string_view name, float afterSeconds = 1);
+
+  bool succeeded() const { return succeeded_; }
+
+  Session& session;
+
+ private:
+  bool succeeded_ = true;
+};
+
+// The legs.
+void TourStartUp(Tour& tour);
+void TourHome(Tour& tour);
+void TourHeroChoice(Tour& tour);
+
+// Plays the legs whose names contain `only`.
+bool PlayTour(Session& session, std::string_view only);
+
+}  // namespace playtest
