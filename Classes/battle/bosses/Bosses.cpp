@@ -1,7 +1,7 @@
 #include "battle/bosses/Bosses.h"
 
 #include "battle/CGameControler.h"
-#include "battle/HealthFill.h"
+#include "battle/HealthBar.h"
 #include "engine/actions/Actions.h"
 
 using namespace engine;

@@ -4,6 +4,7 @@
 #include "battle/monsters/KillCounters.h"
 #include "battle/monsters/MonsterSounds.h"
 #include "battle/monsters/Monsters.h"
+#include "battle/weapons/Blasts.h"
 #include "core/GameApp.h"
 #include "engine/base/System.h"
 
@@ -142,7 +143,7 @@ class Victim : Behaviour {
 
   void BlowUp() {
     if (HeroWithin(100, 70)) game.BeAttack(kWreckDamage);
-    game.playMap()->addChild(PlayOnce(kSmallBlast, me.position()), me.armature->zOrder());
+    game.playMap()->addChild(PlayOnce(kAirBurst, me.position()), me.armature->zOrder());
     me.armature->setVisible(false);
   }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "battle/monsters/MonsterInfomation.h"
-#include "core/Common.h"
 
 class CGameControler;
 
@@ -10,7 +9,6 @@ class CGameControler;
 constexpr float kBelowMap = -400;
 // How far above the thrower's feet a knife starts.
 constexpr float kKnifeLift = 1.9f * StatsOf(kKnifeThrower).height;
-constexpr Strip kSmallBlast{"Animation/grenade/d", 6, {81, 99}};
 
 // Spawning.cpp
 // At most one monster from the map's spawn points, then whatever a boss has asked for.

@@ -3,6 +3,7 @@
 
 #include "battle/CGameControler.h"
 #include "battle/monsters/Monsters.h"
+#include "battle/weapons/Blasts.h"
 #include "core/Common.h"
 #include "core/GameApp.h"
 
@@ -36,7 +37,7 @@ constexpr Fate GoneIf(bool gone) { return gone ? Fate::kGone : Fate::kStays; }
 
 // The casing swells, from its second picture on, and then bursts.
 Animation BombBlast() {
-  Animation blast = common::CreateAnimationFrame(kSmallBlast);
+  Animation blast = common::CreateAnimationFrame(kAirBurst);
   for (int number = kBombCasing.frames; number > 1; --number) {
     blast.frames.insert(blast.frames.begin(),
                         SpriteFrame::of(kBombCasing.picture(number), kBombCasing.size));

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "battle/CGameControler.h"
-#include "battle/HealthFill.h"
+#include "battle/HealthBar.h"
 #include "battle/bosses/Bosses.h"
 #include "battle/hero/CFlashControl.h"
 #include "battle/monsters/Monsters.h"
@@ -39,10 +39,10 @@ MonsterInfomation& AddMonster(CGameControler& game, MonsterKind kind, Vec2 place
 }
 
 void GiveHealthBar(CGameControler& game, MonsterInfomation& monster) {
-  monster.hpBar = Sprite::create("Monster/xue1.png");
+  const HealthBar bar = MakeHealthBar({});
+  monster.hpBar = bar.frame;
+  monster.hpBarFill = bar.fill;
   monster.hpBar->setVisible(false);
-  monster.hpBarFill = MakeHealthFill("Monster/xue2.png");
-  monster.hpBar->addChild(monster.hpBarFill);
   game.playMap()->addChild(monster.hpBar, z::kMonsters);
   PlaceHealthBar(monster);
 }
