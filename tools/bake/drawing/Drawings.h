@@ -13,7 +13,7 @@
 namespace bake {
 
 // Part of the version of every kind of source that renders drawings.
-constexpr int kDrawingVersion = 1;
+constexpr int kDrawingVersion = 2;
 
 using Parameters = std::map<std::string, std::string, std::less<>>;
 

@@ -6,8 +6,6 @@
 #include <mutex>
 #include <tuple>
 
-#include "tools/bake/image/Image.h"
-
 namespace bake {
 namespace {
 
@@ -57,10 +55,13 @@ const TextOutline& Outline(const std::string& text, const std::string& font, dou
   const std::lock_guard lock(mutex);
   const auto [entry, isNew] = traced.try_emplace({text, font, spacing});
   if (isNew) {
-    Image scratch(1, 1);
-    const Canvas canvas = scratch.canvas();
-    Trace(canvas.get(), text, font, spacing);
-    entry->second = ReadPath(canvas.get());
+    // Without bounds, since Cairo leaves out the glyphs that lie far beyond a surface's edge.
+    cairo_surface_t* endless = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    cairo_t* canvas = cairo_create(endless);
+    Trace(canvas, text, font, spacing);
+    entry->second = ReadPath(canvas);
+    cairo_destroy(canvas);
+    cairo_surface_destroy(endless);
   }
   return entry->second;
 }
