@@ -1,0 +1,161 @@
+// The home screen's panels.
+#include "core/AchieveAdd.h"
+#include "core/Routes.h"
+#include "engine/audio/Audio.h"
+#include "frontend/home/NameRules.h"
+#include "frontend/home/RankList.h"
+#include "tests/frontend/HomeFixture.h"
+#include "tests/support/LoopbackServer.h"
+
+using namespace engine;
+using namespace support;
+
+namespace {
+
+using Home = HomeTest;
+
+TEST_F(Home, AnAchievementIsClaimedFromTheListAndSaved) {
+  LaunchToHome([] { AchieveAdd::Add(kAchieveCombo, 3); });
+  Press("tu7/awards.png");
+  session.wait(1);
+  EXPECT_EQ(session.findButton("tu7/shop.png"), nullptr);
+  for (int swipe = 0; swipe < 8; ++swipe) session.swipe(ToWindow({300, 60}), ToWindow({300, 440}));
+  EXPECT_TRUE(Shows("tu7/zi/59.png"));
+  Press("tu7/weilingqu.png");
+  EXPECT_TRUE(Shows("tu7/yilingqu.png"));
+  Press("tu7/xianshikelingqu.png");
+  EXPECT_TRUE(Shows("tu7/wu.png"));
+
+  RestartToHome();
+  EXPECT_EQ(GameApp::s_Medal, 5);
+  EXPECT_EQ(GameApp::s_Achieve[55], 1);
+}
+
+TEST_F(Home, FromABattleTheBoardOpensOnTheClaimableRowsAndCountsNoLogin) {
+  LaunchToHome([] { GameApp::s_Money = 5000; });
+  session.advanceClock(24 * 3600);
+  GameApp::ChangeScene(routes::Achievements());
+  session.wait(2);
+  EXPECT_TRUE(Shows("tu7/zi/13.png"));
+  EXPECT_FALSE(Shows("tu7/zi/1.png"));
+  EXPECT_EQ(GameApp::s_PrizeDayNum, 1);
+  Press("tu7/back.png");
+  EXPECT_TRUE(Await("tu7/play.png"));
+}
+
+TEST_F(Home, TheSoundSwitchAndTheNameSurviveARestart) {
+  LaunchToHome();
+  Press("tu7/more.png");
+  Press("tu7/shezhi.png");
+  Press("tu7/kai.png");
+  for (const char* name : {"僵尸猎人甲乙", "Seven77"}) {
+    Press("tu7/xiugai.png");
+    ASSERT_TRUE(session.type(name));
+  }
+  EXPECT_TRUE(Shows("tu7/kuai.png"));
+
+  RestartToHome();
+  EXPECT_EQ(GameApp::PlayerName(), "僵尸猎人甲乙");
+  EXPECT_EQ(GameApp::s_VoiceOpen, 0);
+  EXPECT_EQ(audio::CurrentMusic(), "");
+}
+
+TEST_F(Home, NamesFollowTheRulesAndTheFilter) {
+  for (const char* name : {"Six666", "a&b=c"}) EXPECT_TRUE(IsAcceptableName(name)) << name;
+  for (const char* name : {"", "a b", "a\nb", "xadmin"})
+    EXPECT_FALSE(IsAcceptableName(name)) << name;
+
+  EXPECT_TRUE(ContainsListedWord("xtwo", "one\r\ntwo"));
+  EXPECT_FALSE(ContainsListedWord("three", "\r\none\r\n\r\ntwo\r\n"));
+}
+
+TEST_F(Home, AHelpPageClosesOnATapOrOnItsTabAndTheHandShowsOnlyOnce) {
+  LaunchToHome();
+  Press("tu7/more.png");
+  ASSERT_TRUE(Await("tu7/shou1.png"));
+  Press("On5");
+  session.wait(1);
+  EXPECT_TRUE(Shows("tu7/help/page4.jpg"));
+  Tap(kDesignCentre);
+  session.wait(0.5f);
+  Press("On2");
+  session.wait(1);
+  EXPECT_FALSE(Shows("tu7/help/page4.jpg"));
+  EXPECT_TRUE(Shows("tu7/help/page2.jpg"));
+  Press("tu7/help2.png");
+  session.wait(1);
+  EXPECT_FALSE(Shows("tu7/help/page2.jpg"));
+
+  RestartToHome();
+  Press("tu7/more.png");
+  ASSERT_TRUE(Await("tu7/help/topic1.png"));
+  EXPECT_FALSE(Shows("tu7/shou1.png") || Shows("tu7/shou2.png"));
+}
+
+std::string Reply(const std::string& entries) {
+  return R"({"gameChartsSingleVos": [)" + entries + "]}";
+}
+
+TEST(RankReply, ABadEntryLeavesOnlyItsOwnRowEmpty) {
+  const std::string good = R"({"order": 2, "playerNameString": "Ann", "score": 9} // second)"
+                           "\n";
+  for (const char* bad : {
+           R"(7)",
+           R"({"playerNameString": "x", "score": 1})",
+           R"({"order": "1", "playerNameString": "x", "score": 1})",
+           R"({"order": 1, "playerNameString": [], "score": 1})",
+           R"({"order": 1, "playerNameString": "x", "score": 99999999999})",
+           R"({"order": -1, "playerNameString": "x", "score": 1})",
+           R"({"order": 1, "playerNameString": "a\nb", "score": 1})",
+           "{\"order\": 1, \"playerNameString\": \"\xff\xfe\", \"score\": 1}",
+       }) {
+    EXPECT_EQ(ParseRankList(Reply(bad + ("," + good))), (RankList{{{}, {2, "Ann", 9}}})) << bad;
+  }
+}
+
+TEST(RankReply, AReplyOfTheWrongShapeGivesAnEmptyList) {
+  for (const std::string& reply : {std::string(), std::string("<html>"), std::string("[1]"),
+                                   std::string(R"({"gameChartsSingleVos": {"order": 1}})"),
+                                   Reply(std::string(100'000, '['))}) {
+    EXPECT_EQ(ParseRankList(reply), RankList{}) << reply.substr(0, 40);
+  }
+}
+
+TEST_F(Home, TheRankingsShowTheServersListWithinItsRows) {
+  const LoopbackServer server([](const HttpPost& post) {
+    const std::string huge = R"({"order": 2147483647, "score": 2147483647, "playerNameString": ")" +
+                             std::string(5000, 'W') + "\"}";
+    const std::string third = R"({"order": 3, "playerNameString": "僵尸", "score": 75})";
+    const bool stars = post.body.find("recordName=star") != std::string::npos;
+    return HttpAnswer{.body = Reply(stars ? third + ",0,0,0," + huge : "")};
+  });
+  LaunchToHome({}, {.leaderboard = server.host()});
+  Press("tu7/ranks.png");
+  Press("tu7/paihangbang/xingxing.png");
+  ASSERT_TRUE(WaitInRealTime(session, [&] { return Shows("tu7/paihangbang/3.png"); }));
+  EXPECT_FALSE(Shows("tu7/wangluo.png"));
+
+  const Node* lastRow = session.findSprite("tu7/paihangbang/zhongkuang.png")->childByTag(kTopRanks);
+  ASSERT_EQ(lastRow->children().size(), 3u);
+  for (const Node* label : lastRow->children()) {
+    EXPECT_LE(label->boundingBox().right(), lastRow->size().width);
+    for (const Node* other : lastRow->children()) {
+      EXPECT_TRUE(other == label || !other->boundingBox().intersects(label->boundingBox()));
+    }
+  }
+
+  Tap({380, 74});
+  ASSERT_TRUE(session.type("Ann"));
+  EXPECT_TRUE(WaitInRealTime(session, [&] {
+    return std::ranges::any_of(server.received(),
+                               [](const HttpPost& post) { return post.body.ends_with("=Ann"); });
+  }));
+}
+
+TEST_F(Home, WithoutAServiceTheRankingsShowTheNetworkTip) {
+  LaunchToHome();
+  Press("tu7/ranks.png");
+  EXPECT_TRUE(Await("tu7/wangluo.png"));
+}
+
+}  // namespace
