@@ -78,7 +78,8 @@ class Explorer {
   bool carries(int column, int row) const {
     const char cell = grid_.at(column, row);
     return grid_.isGround(column, row) || cell == mark::kLedge || cell == mark::kBog ||
-           kRides.find(cell) != kRides.npos || (liftColumns_.contains(column) && row < kLiftRows);
+           kRides.find(cell) != kRides.npos ||
+           (liftColumns_.contains(column) && row > 0 && row < kLiftRows);
   }
 
   bool blocked(double x, double y) const {

@@ -11,6 +11,7 @@ namespace bake::levels {
 namespace {
 
 constexpr int kSkyRows = 10;  // above the grid, for tall props
+constexpr int kCrustRows = 2;
 constexpr int kLayersOfTallStack = 8;
 
 // The tiles that lie over one another in each cell, the hindmost first.
@@ -73,7 +74,10 @@ class Dresser {
 
   void strew(Scatter::Footing footing, Stacks& stacks) {
     for (const Scatter& scatter : theme_.scatters()) {
-      if (scatter.footing == footing) strew(scatter, stacks);
+      if (scatter.footing != footing) continue;
+      strew(scatter, std::nullopt, stacks);
+      if (footing != Scatter::Footing::kLevel || scatter.indoors != true) continue;
+      for (const int storey : storeys()) strew(scatter, storey, stacks);
     }
   }
 
@@ -99,46 +103,81 @@ class Dresser {
     return lowest;
   }
 
-  // The row for the prop's origin, if it can stand there.
-  std::optional<int> rowFor(const Prop& prop, Scatter::Footing footing, int left) {
-    const Grid& grid = segment_.grid;
-    const int columns = prop.stamp.columns;
-    const int lowest = lowestGround(left, columns);
-    if (footing == Scatter::Footing::kLowest) return lowest;
-
-    const bool buried = footing == Scatter::Footing::kBuried;
-    for (int x = left - buried; x < left + columns + buried; ++x) {
-      if (buried ? grid.groundLevel(x) < lowest : !grid.hasFloor(x, lowest)) return std::nullopt;
+  bool isLevel(int left, int columns, int row) const {
+    for (int x = left; x < left + columns; ++x) {
+      if (!segment_.grid.hasFloor(x, row)) return false;
     }
-    if (!buried) return lowest;
-    const int highest = lowest - 1 - prop.stamp.rows;
+    return true;
+  }
+
+  std::optional<int> rowInGround(const Prop& prop, int left) {
+    int lowest = segment_.grid.rows();
+    for (int x = left - 1; x <= left + prop.stamp.columns; ++x) {
+      lowest = std::min(lowest, segment_.grid.groundLevel(x));
+    }
+    const int highest = lowest - kCrustRows - prop.stamp.rows;
     if (highest < 0) return std::nullopt;
     return roll(0, highest) + prop.rowsBelowOrigin;
   }
 
-  // Every prop comes once before any comes again, and none twice running.
-  std::string draw(std::vector<std::string>& bag, const std::vector<std::string>& props) {
-    if (bag.empty()) bag = props;
-    int pick = roll(0, static_cast<int>(bag.size()) - 1);
-    if (bag[pick] == lastDrawn_) pick = (pick + 1) % static_cast<int>(bag.size());
-    lastDrawn_ = bag[pick];
-    bag.erase(bag.begin() + pick);
-    return lastDrawn_;
+  // The row for the prop's origin, if it can stand there: on an upper storey, or on the ground.
+  std::optional<int> rowFor(const Prop& prop, Scatter::Footing footing, int left,
+                            std::optional<int> storey) {
+    if (footing == Scatter::Footing::kBuried) return rowInGround(prop, left);
+    const int columns = prop.stamp.columns;
+    const int row = storey.value_or(lowestGround(left, columns));
+    const bool fits = footing == Scatter::Footing::kLowest ? !meetsLandmark(left, columns)
+                                                           : isLevel(left, columns, row);
+    return fits ? std::optional(row) : std::nullopt;
   }
 
-  void strew(const Scatter& scatter, Stacks& stacks) {
-    const auto own = level_.scatters.find(scatter.name);
-    const auto& props = own != level_.scatters.end() ? own->second : scatter.props;
-    if (props.empty()) return;
+  // The floors of the slabs of ground that hang before a back wall.
+  std::vector<int> storeys() const {
+    const Grid& grid = segment_.grid;
+    std::vector<int> rows;
+    for (const Run& slab : grid.runs({&mark::kGround, 1})) {
+      const bool hangs = !grid.isLand(slab.column, slab.row - 1);
+      if (hangs && slab.row + 1 < grid.rows()) rows.push_back(slab.row + 1);
+    }
+    return rows;
+  }
 
-    std::vector<std::string> bag;
+  // Whether a landmark, which wants the sky behind it, stands in these columns.
+  bool meetsLandmark(int left, int columns) {
+    return std::ranges::any_of(segment_.landmarks, [&](const Landmark& landmark) {
+      const Prop& prop = theme_.prop(landmark.prop, landmark.place);
+      const int start = landmark.column - prop.originColumn;
+      return left < start + prop.stamp.columns && start < left + columns;
+    });
+  }
+
+  bool suits(const Scatter& scatter, int left, int columns) const {
+    const auto suitsColumn = [&](int column) {
+      column = std::clamp(column, 0, segment_.grid.columns() - 1);
+      return *scatter.indoors == std::ranges::any_of(segment_.walls, [&](const Wall& wall) {
+        return column >= wall.column && column < wall.column + wall.columns;
+      });
+    };
+    return !scatter.indoors || (suitsColumn(left) && suitsColumn(left + columns - 1));
+  }
+
+  // A prop is drawn from the front of the queue and goes to its back, so none comes again soon.
+  void strew(const Scatter& scatter, std::optional<int> storey, Stacks& stacks) {
+    const auto own = level_.scatters.find(scatter.name);
+    std::vector<std::string> queue = own != level_.scatters.end() ? own->second : scatter.props;
+    const int last = static_cast<int>(queue.size()) - 1;
+    if (last < 0) return;
+    for (int i = last; i > 0; --i) std::swap(queue[i], queue[roll(0, i)]);
+
     for (int left = roll(-1, scatter.mostGap / 2); left < segment_.grid.columns();) {
-      const Prop& prop = theme_.prop(draw(bag, props), segment_.place);
-      const auto row = rowFor(prop, scatter.footing, left);
-      if (!row) {
+      const auto next = queue.begin() + roll(0, last / 3);
+      const Prop& prop = theme_.prop(*next, segment_.place);
+      const auto row = rowFor(prop, scatter.footing, left, storey);
+      if (!row || !suits(scatter, left, prop.stamp.columns)) {
         ++left;
         continue;
       }
+      std::rotate(next, next + 1, queue.end());
       const bool mirrored = prop.mayMirror && roll(0, 1) == 1;
       stacks.add(mirrored ? prop.stamp.mirrored() : prop.stamp, left, *row - prop.rowsBelowOrigin);
       left += std::max(1, prop.stamp.columns + roll(scatter.leastGap, scatter.mostGap));
@@ -150,7 +189,6 @@ class Dresser {
   const Segment& segment_;
   std::vector<int> skyline_;
   std::mt19937_64 random_;
-  std::string lastDrawn_;
 };
 
 }  // namespace

@@ -103,7 +103,8 @@ void TraceLand(cairo_t* cr, const Grid& grid) {
 
 void PaintSurfaces(Painter& painter, const Grid& grid, Piece piece) {
   for (const Run& cell : grid.cells("#")) {
-    if (grid.isLand(cell.column, cell.row + 1)) continue;
+    const bool drowned = piece == Piece::kTop && grid.at(cell.column, cell.row + 1) == mark::kBog;
+    if (drowned || grid.isLand(cell.column, cell.row + 1)) continue;
     painter.strip(piece, cell.left(), cell.top(), kCell);
   }
   for (const Run& slope : grid.runs("/\\")) {
@@ -217,9 +218,10 @@ Stamp PaintWalls(Theme& theme, const Segment& segment, int mapRows) {
     cairo_rectangle(painter.cr(), column * kCell, 0, columns * kCell, rows * kCell);
     painter.fill(Piece::kWall);
     for (int row = 0; row < rows; ++row) {
-      painter.upright(Piece::kPost, column * kCell - kCell, row * kCell, 1);
-      painter.upright(Piece::kPost, (column + columns) * kCell, row * kCell, 1);
+      painter.upright(Piece::kPillar, column * kCell, row * kCell, 1);
+      painter.upright(Piece::kPillar, (column + columns) * kCell, row * kCell, 1);
     }
+    painter.strip(Piece::kUnder, (column - 1) * kCell, rows * kCell, (columns + 2) * kCell);
   }
   return painter.cut();
 }

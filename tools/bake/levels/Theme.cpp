@@ -21,7 +21,7 @@ constexpr PieceSource kPieceSources[] = {
     {"under", {0, -24, 320, 40}},  {"top", {0, -32, 320, 72}},       {"corner", {-16, -32, 40, 72}},
     {"ledge", {0, -24, 160, 64}},  {"ledgeEnd", {-16, -24, 40, 64}}, {"post", {0, 0, 40, 40}},
     {"vent", {-60, -40, 120, 60}}, {"chasm", {0, -16, 160, 376}},    {"pit", {0, -80, 160, 80}},
-    {"bog", {0, -8, 160, 208}},    {"wall", {0, 0, 320, 320}},
+    {"bog", {0, -8, 160, 208}},    {"wall", {0, 0, 640, 280}},       {"pillar", {-20, 0, 40, 120}},
 };
 
 // The ground's top is a band that the figures walk in the middle of; props stand at its back.
@@ -29,11 +29,33 @@ constexpr int kPropLift = 10;
 
 int CellsOver(double length) { return static_cast<int>(std::ceil(length / kCell)); }
 
-void Tint(cairo_t* canvas, uint32_t colour, double amount) {
-  const auto channel = [&](int shift) { return (colour >> shift & 0xff) / 255.0; };
-  cairo_set_operator(canvas, CAIRO_OPERATOR_ATOP);
-  cairo_set_source_rgba(canvas, channel(16), channel(8), channel(0), amount);
-  cairo_paint(canvas);
+double Ramp(double value, double from, double to) {
+  return std::clamp((value - from) / (to - from), 0.0, 1.0);
+}
+
+// Mixes the colour of the air into a picture. Fire and lamps, the colours that are both bright and
+// strong, shine through it.
+void AddHaze(Image& image, uint32_t air, double amount) {
+  constexpr double kShineThrough = 0.8;
+  const auto channel = [](uint32_t pixel, int shift) { return (pixel >> shift & 0xff) / 255.0; };
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      uint32_t& pixel = image.at(x, y);
+      const double alpha = channel(pixel, 24);
+      if (alpha == 0) continue;
+      const auto [least, most] =
+          std::minmax({channel(pixel, 16), channel(pixel, 8), channel(pixel, 0)});
+      const double shine = Ramp(most / alpha, 0.9, 1) * Ramp((most - least) / alpha, 0.15, 0.35);
+      const double share = amount * (1 - kShineThrough * shine);
+
+      uint32_t mixed = pixel & 0xff000000;
+      for (const int shift : {16, 8, 0}) {
+        const double value = std::lerp(channel(pixel, shift), channel(air, shift) * alpha, share);
+        mixed |= static_cast<uint32_t>(value * 255) << shift;
+      }
+      pixel = mixed;
+    }
+  }
 }
 
 }  // namespace
@@ -79,6 +101,8 @@ bool Theme::readScatter(const Line& line) {
     } else if (word.key == "on" && (word.text == "lowest" || word.text == "buried")) {
       scatter.footing =
           word.text == "lowest" ? Scatter::Footing::kLowest : Scatter::Footing::kBuried;
+    } else if (word.key == "only" && (word.text == "indoors" || word.text == "outdoors")) {
+      scatter.indoors = word.text == "indoors";
     } else if (word.key == "haze" && numbers.size() == 1) {
       scatter.haze = numbers[0];
     } else if (word.key == "gap" && numbers.size() == 2 && numbers[0] <= numbers[1]) {
@@ -124,12 +148,10 @@ const Prop& Theme::prop(const std::string& name, const Place& from) {
 
   const int columns = prop.originColumn + CellsOver(box.x + box.width);
   Image image(columns * kCell * kDensity, (rowsAbove + prop.rowsBelowOrigin) * kCell * kDensity);
-  {
-    const Canvas canvas = image.canvas();
-    drawing.paintOn(canvas.get(), std::round((prop.originColumn * kCell + box.x) * kDensity),
-                    std::round((rowsAbove * kCell + top) * kDensity));
-    Tint(canvas.get(), hazeColour_, part.node.attribute("data-haze").as_double(hazeOf(name)));
-  }
+  image.paste(drawing,
+              static_cast<int>(std::lround((prop.originColumn * kCell + box.x) * kDensity)),
+              static_cast<int>(std::lround((rowsAbove * kCell + top) * kDensity)));
+  AddHaze(image, hazeColour_, part.node.attribute("data-haze").as_double(hazeOf(name)));
   prop.stamp = atlas_.cut(image);
   return prop;
 }

@@ -29,6 +29,7 @@ enum class Piece {
   kPit,
   kBog,
   kWall,
+  kPillar,
   kCount,
 };
 
@@ -49,6 +50,7 @@ struct Scatter {
 
   std::string name;
   Footing footing = Footing::kLevel;
+  std::optional<bool> indoors;  // only before back walls, or only away from them
   double haze = 0;
   int leastGap = 0;
   int mostGap = 0;
