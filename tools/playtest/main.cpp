@@ -4,11 +4,14 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 
+#include "core/Ids.h"
 #include "engine/base/Report.h"
+#include "engine/base/Text.h"
 #include "host/Options.h"
 #include "tools/playtest/Script.h"
 #include "tools/playtest/Session.h"
 #include "tools/playtest/Tour.h"
+#include "tools/playtest/shooter/LevelRun.h"
 
 namespace {
 
@@ -38,6 +41,20 @@ Form TourForm(CLI::App& app) {
   CLI::App* command = app.add_subcommand("tour", "Visit every screen of both games");
   command->add_option("--only", only, "Only the legs whose names contain this");
   return {command, [](Session& session) { return PlayTour(session, only); }};
+}
+
+Form LevelForm(CLI::App& app) {
+  static int level = 0;
+  static int hero = kSoldier;
+  CLI::App* command = app.add_subcommand("level", "A bot wins a level of the shooter");
+  command->add_option("N", level, "0 to 23, 30, 49 to 60, or -2 for the tutorial")
+      ->required()
+      ->check([](const std::string& text) {
+        return IsLevel(engine::ToInt(text)) ? "" : "no such level";
+      });
+  command->add_option("--hero", hero, "0 the soldier, 1 the ranger, 2 the robot")
+      ->check(CLI::Range(0, kHeroCount - 1));
+  return {command, [](Session& session) { return PlayLevel(session, level, hero); }};
 }
 
 int Play(const Form& form, const SessionOptions& options) {
@@ -72,6 +89,7 @@ int main(int argc, char** argv) {
   });
   const Form forms[] = {
       ScriptForm(app),
+      LevelForm(app),
       TourForm(app),
   };
   CLI11_PARSE(app, argc, argv);

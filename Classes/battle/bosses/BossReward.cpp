@@ -41,12 +41,12 @@ void LowerCrates(CGameControler& game, float ground) {
     crate.y -= kCrateFallSpeed;
     crate.sprite->setY(crate.y);
     if (crate.y >= ground) continue;
-    game.stage.front->GetMapObjects().push_back({.kind = ObjectKind::kCrate,
-                                                 .x = crate.x,
-                                                 .y = crate.y,
-                                                 .width = kCrateSize.width,
-                                                 .height = kCrateSize.height,
-                                                 .picture = kCratePicture});
+    game.stage.front->GetMapObjects().push_back({{.kind = ObjectKind::kCrate,
+                                                  .x = crate.x,
+                                                  .y = crate.y,
+                                                  .width = kCrateSize.width,
+                                                  .height = kCrateSize.height,
+                                                  .picture = kCratePicture}});
   }
   std::erase_if(game.foes.fallingCrates, [=](const BoxDown& crate) { return crate.y < ground; });
 }

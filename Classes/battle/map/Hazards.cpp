@@ -57,14 +57,7 @@ void RunSpikes(CGameControler& game, MapObject& spikes) {
   constexpr int kFramesBetweenPricks = 50;
   int& cooldown = spikes.type;
   if (cooldown > 0) --cooldown;
-
-  const Vec2 offset = game.hero.position() - spikes.box().centre();
-  if (std::abs(offset.x) >= spikes.width / 2 + kHeroHalfWidth ||
-      std::abs(offset.y) >= spikes.height / 2) {
-    return;
-  }
-  game.hero.speedDivisor = 2;
-  if (cooldown > 0) return;
+  if (!WadeThroughSpikes(spikes, game.hero) || cooldown > 0) return;
   game.BeAttack(kTrapDamage);
   cooldown = kFramesBetweenPricks;
 }

@@ -128,9 +128,9 @@ Terrain ReadTerrain(const Value& rects, const Value& slopes) {
 }
 
 std::optional<MapObject> ReadMapObject(const Value& source, int level) {
-  MapObject object{.kind = static_cast<ObjectKind>(source["id"].asInt()),
-                   .x = source["x"].asFloat(),
-                   .y = source["y"].asFloat()};
+  MapObject object{{.kind = static_cast<ObjectKind>(source["id"].asInt()),
+                    .x = source["x"].asFloat(),
+                    .y = source["y"].asFloat()}};
   const auto defaults = std::ranges::find(kDefaults, object.kind, &KindDefaults::kind);
   if (defaults != kDefaults.end()) {
     Resize(object, defaults->size);

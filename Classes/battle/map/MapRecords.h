@@ -51,7 +51,7 @@ constexpr int kDripTypes = 5;
 constexpr float kBarricadeHealth = 200;
 
 // The general fields mean something else to each kind; the kind's code gives them their names.
-struct MapObject {
+struct MapObjectState {
   ObjectKind kind = ObjectKind::kGate;
   float x = 0;
   float y = 0;
@@ -72,13 +72,16 @@ struct MapObject {
   bool leaping = false;
   bool solid = false;
   std::string_view picture;
-  OwnedNode<engine::Sprite> sprite;
-  OwnedNode<engine::Sprite> sprite2;
-  OwnedNode<engine::Armature> armature;
 
   engine::Vec2 position() const { return {x, y}; }
   engine::Rect box() const { return {x, y, width, height}; }
   float top() const { return y + height; }
+};
+
+struct MapObject : MapObjectState {
+  OwnedNode<engine::Sprite> sprite;
+  OwnedNode<engine::Sprite> sprite2;
+  OwnedNode<engine::Armature> armature;
 };
 
 // A spawn point.

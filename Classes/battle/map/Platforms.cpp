@@ -111,6 +111,14 @@ void MoveFallingBlock(MapObject& block, HeroMotion& hero) {
   if (loosened && ++framesLoose >= kBlockShakeFrames) block.y -= kSpeed;
 }
 
+bool WadeThroughSpikes(const MapObject& spikes, HeroMotion& hero) {
+  const engine::Vec2 offset = hero.position() - spikes.box().centre();
+  const bool inside = std::abs(offset.x) < spikes.width / 2 + kHeroHalfWidth &&
+                      std::abs(offset.y) < spikes.height / 2;
+  if (inside) hero.speedDivisor = 2;
+  return inside;
+}
+
 bool MoveCageTrap(MapObject& trap, HeroMotion& hero) {
   constexpr float kDeepest = 40;
   constexpr float kHoldsBelow = 25;

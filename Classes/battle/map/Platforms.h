@@ -1,4 +1,4 @@
-// The map objects that move and carry the hero. Each function is one frame of its kind, and works
+// The map objects that carry or hinder the hero. Each function is one frame of its kind, and works
 // on the record alone: the caller moves the picture.
 #pragma once
 
@@ -16,5 +16,7 @@ void MoveVerticalPlatform(MapObject& platform, HeroMotion& hero);
 void MoveLoopingLift(MapObject& lift, HeroMotion& hero);
 void MoveSinkingLift(MapObject& lift, HeroMotion& hero);
 void MoveFallingBlock(MapObject& block, HeroMotion& hero);
+// True, and he is slowed, while he is in them.
+bool WadeThroughSpikes(const MapObject& spikes, HeroMotion& hero);
 // True while the trap holds him.
 bool MoveCageTrap(MapObject& trap, HeroMotion& hero);

@@ -1,0 +1,80 @@
+#include "tools/playtest/shooter/Aim.h"
+
+#include <cmath>
+
+#include "battle/weapons/Ballistics.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+bool SwingCovers(const CGameControler& game, float height, const Rect& box) {
+  constexpr float kMargin = 10;
+  const Size reach = game.arsenal.blade.hitSize;
+  const AttackingObject swing{.width = reach.width - kMargin,
+                              .height = reach.height,
+                              .facing = SideOf(game, box.centre().x)};
+  return Sweep(swing, game.hero.position() + Vec2{0, height}).intersects(box);
+}
+
+}  // namespace
+
+int SideOf(const CGameControler& game, float x) {
+  constexpr float kUnderfoot = 10;  // Either way reaches what is this near.
+  const float ahead = x - game.hero.x;
+  return std::abs(ahead) < kUnderfoot ? game.hero.facing : ahead < 0 ? -1 : 1;
+}
+
+bool BladeReaches(const CGameControler& game, const MonsterInfomation& monster) {
+  constexpr float kFistHeight = 50;
+  return SwingCovers(game, game.hero.robot ? kFistHeight : 0, monster.box());
+}
+
+bool BladeReaches(const CGameControler& game, const MapObject& object) {
+  return SwingCovers(game, 0, object.box());
+}
+
+bool GunReaches(const CGameControler& game, const MonsterInfomation& monster) {
+  const Gun& gun = game.arsenal.gun;
+  const float range = gun.visibleBullet ? kScreenWidth : kBulletSpeed * kBulletLife;
+  if (game.arsenal.ammunition <= 0) return false;
+
+  HeroMotion hero = game.hero;
+  hero.facing = SideOf(game, monster.x);
+  const Vec2 way = monster.position() - hero.position();
+  const float toFeet = std::atan2(way.y, std::abs(way.x));
+  const float angle = std::abs(toFeet) < Radians(30) && gun.id != kFlamethrower ? toFeet : 0;
+  const Vec2 pace = Vec2{std::cos(angle) * hero.facing, std::sin(angle)} * kBulletSpeed;
+
+  Vec2 tip = MuzzlePoint(hero, gun.muzzle, angle);
+  for (float flown = 0; flown < range; flown += kBulletSpeed) {
+    tip += pace;
+    const float screenX = tip.x - hero.viewLeft();
+    if (screenX < 0 || screenX > kScreenWidth) break;
+    if (InWall(game.stage.front->GetSolids(), hero, {tip.x, tip.y, 6, 6})) break;
+    if (Rect::around(tip, {6, 6}).intersects(monster.box())) return true;
+  }
+  return false;
+}
+
+bool PrefersGun(const CGameControler& game) {
+  const auto rate = [](const CarriedWeapon& weapon) {
+    return 1.0f * weapon.damage / weapon.interval;
+  };
+  constexpr int kPlenty = 300;
+  return game.arsenal.ammunition > kPlenty && rate(game.arsenal.gun) > rate(game.arsenal.blade);
+}
+
+const MonsterInfomation* Nearest(const CGameControler& game, Vec2 to,
+                                 const std::function<bool(const MonsterInfomation&)>& test) {
+  const MonsterInfomation* nearest = nullptr;
+  for (const MonsterInfomation& monster : game.foes.monsters) {
+    const bool nearer =
+        !nearest || Distance(monster.position(), to) < Distance(nearest->position(), to);
+    if (monster.isTarget() && nearer && test(monster)) nearest = &monster;
+  }
+  return nearest;
+}
+
+}  // namespace playtest

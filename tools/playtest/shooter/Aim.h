@@ -1,0 +1,26 @@
+// What the hero's weapons could hit from where he stands.
+#pragma once
+
+#include "battle/CGameControler.h"
+
+namespace playtest {
+
+// -1 or +1: the way that he must face.
+int SideOf(const CGameControler& game, float x);
+
+bool BladeReaches(const CGameControler& game, const MonsterInfomation& monster);
+bool BladeReaches(const CGameControler& game, const MapObject& object);
+// Follows the bullet's line through the map.
+bool GunReaches(const CGameControler& game, const MonsterInfomation& monster);
+// Bullets are spent only where they are clearly the quicker way.
+bool PrefersGun(const CGameControler& game);
+
+inline float Gap(const CGameControler& game, const MonsterInfomation& monster) {
+  return std::abs(monster.x - game.hero.x);
+}
+
+// Null when no living monster passes the test.
+const MonsterInfomation* Nearest(const CGameControler& game, engine::Vec2 to,
+                                 const std::function<bool(const MonsterInfomation&)>& test);
+
+}  // namespace playtest

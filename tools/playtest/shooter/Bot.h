@@ -1,0 +1,52 @@
+// Plays a battle: looks at its state once a frame, and answers with touches.
+#pragma once
+
+#include "battle/CGameControler.h"
+#include "tools/playtest/shooter/Legs.h"
+
+namespace playtest {
+
+class Bot {
+ public:
+  Bot(Session& session, const CGameControler& game) : game_(game), hands_(session) {}
+
+  void play();
+
+ private:
+  // Most of these give true when they have decided the frame.
+
+  // Bot.cpp
+  void decide();
+  bool answerGuide();
+  void useSupplies();
+  bool loot(float within);
+  bool fetchKeys();
+  bool breakWall();
+  void pressOn();
+  void stand();
+
+  // Fighting.cpp
+  bool fight();
+  bool hunt(engine::Vec2 around);
+  void shootInPassing();
+  void strike(int slot, float x);
+  bool draw(int slot);
+
+  // Duel.cpp
+  bool duel();
+  bool awaitSupply();
+  void leap(int jumps, int direction = 0);
+  bool sidestep(const MonsterInfomation& boss);
+  bool keepDistance(const MonsterInfomation& boss);
+  void attack(const MonsterInfomation& boss);
+
+  const CGameControler& game_;
+  Hands hands_;
+  Legs legs_{hands_};
+  bool firing_ = false;
+  int jumpsWanted_ = 0;
+  int crossing_ = 0;  // The way in which he is leaping over a boss.
+  int fleeing_ = 0;
+};
+
+}  // namespace playtest

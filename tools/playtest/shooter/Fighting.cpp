@@ -1,0 +1,105 @@
+// How the bot fights: with what, and whom first.
+
+#include <cmath>
+
+#include "tools/playtest/shooter/Aim.h"
+#include "tools/playtest/shooter/Bot.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+constexpr float kSightBehind = 160;
+constexpr float kSightAhead = 300;
+
+bool Flies(const MonsterInfomation& monster) {
+  return monster.kind == kBomber || monster.kind == kAircraft;
+}
+
+bool HasGun(const CGameControler& game) {
+  return !game.level.isTutorial() || game.guide.taught >= Taught::kLever;
+}
+
+}  // namespace
+
+bool Bot::draw(int slot) {
+  if (game_.arsenal.slot != slot) hands_.swingLever();
+  return game_.arsenal.slot == slot;
+}
+
+void Bot::strike(int slot, float x) {
+  const int side = SideOf(game_, x);
+  const bool facing = game_.hero.facing == side;
+  legs_.rest();
+  hands_.walk(facing ? 0 : side);
+  firing_ = draw(slot) && facing;
+}
+
+// Kills what is in reach already.
+bool Bot::fight() {
+  const Guide& guide = game_.guide;
+  if (game_.level.isTutorial() &&
+      (guide.taught < Taught::kFire || guide.step == guide_step::kCrowd ||
+       guide.step == guide_step::kHorde)) {
+    return false;
+  }
+  const bool mustClear = game_.level.isEscort() || game_.progress.killQuota > 0;
+  const auto canCut = [this](const MonsterInfomation& monster) {
+    return BladeReaches(game_, monster);
+  };
+  const auto canShoot = [&](const MonsterInfomation& monster) {
+    const float sight = mustClear                  ? kScreenWidth
+                        : monster.x > game_.hero.x ? kSightAhead
+                                                   : kSightBehind;
+    const bool worthIt = PrefersGun(game_) || Flies(monster) || monster.kind == kGunner ||
+                         monster.kind == kKnifeThrower || game_.level.isEscort();
+    return worthIt && HasGun(game_) && Gap(game_, monster) < sight && GunReaches(game_, monster);
+  };
+  const MonsterInfomation* target = Nearest(game_, game_.hero.position(), [&](const auto& monster) {
+    return monster.hittable && (canCut(monster) || canShoot(monster));
+  });
+  if (!target) return false;
+  const bool shoots = canShoot(*target) && (PrefersGun(game_) || !canCut(*target));
+  strike(shoots ? kGunSlot : kBladeSlot, target->x);
+  return true;
+}
+
+void Bot::shootInPassing() {
+  const MonsterInfomation* target =
+      Nearest(game_, game_.hero.position(), [this](const auto& monster) {
+        return SideOf(game_, monster.x) == game_.hero.facing && Gap(game_, monster) < kSightAhead;
+      });
+  if (!target) return;
+  if (game_.hero.jumps > 0 && Flies(*target)) {
+    // The swing needs a moment to land, by which time he is at its height.
+    firing_ = Gap(game_, *target) < game_.arsenal.blade.hitSize.width && draw(kBladeSlot);
+  } else if (PrefersGun(game_) && GunReaches(game_, *target)) {
+    firing_ = draw(kGunSlot);
+  }
+}
+
+// Goes for the monster nearest to a place, or else to where the next one will come.
+bool Bot::hunt(Vec2 around) {
+  constexpr float kLeash = 600;
+  const auto approach = [this](const MonsterInfomation& monster) {
+    return legs_.headFor(game_, {Rect::around(monster.position(), {160, 50}), Flies(monster)});
+  };
+  const auto isInRange = [&](const MonsterInfomation& monster) {
+    return !game_.level.isEscort() || std::abs(monster.x - around.x) < kLeash;
+  };
+  const MonsterInfomation* walker = Nearest(
+      game_, around, [&](const auto& monster) { return !Flies(monster) && isInRange(monster); });
+  const MonsterInfomation* flier = Nearest(
+      game_, around, [&](const auto& monster) { return Flies(monster) && isInRange(monster); });
+  if ((walker && approach(*walker)) || (flier && approach(*flier))) return true;
+  if (game_.level.isEscort()) return false;
+
+  for (const MonsterObject& point : game_.stage.front->m_Monsters) {
+    if (point.part != game_.progress.gate) continue;
+    if (legs_.headFor(game_, {Rect::around({point.x, point.y}, {600, 400})})) return true;
+  }
+  return false;
+}
+
+}  // namespace playtest

@@ -1,0 +1,70 @@
+#include "tools/playtest/shooter/Legs.h"
+
+#include <algorithm>
+
+#include "battle/CGameControler.h"
+#include "battle/hero/HeroPhysics.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kFramesBeforeRetry = 120;
+
+// A monster that has taken a few steps is still the same errand.
+bool IsMuchTheSame(const Destination& a, const Destination& b) {
+  return Distance(a.area.centre(), b.area.centre()) < 40 && a.inPassing == b.inPassing;
+}
+
+bool IsOnFirmGround(const CGameControler& game) {
+  HeroMotion hero = game.hero;
+  return !hero.onObject && !hero.inSlowZone && hero.jumps == 0 &&
+         InWall(game.stage.front->GetSolids(), hero, {hero.x, hero.y - kAirProbe});
+}
+
+}  // namespace
+
+bool Legs::headFor(const CGameControler& game, const Destination& destination, int effort) {
+  if (IsMuchTheSame(destination, destination_) && follow(game)) return true;
+  if (game.arsenal.isSwinging() && game.hero.jumps == 0) {
+    hands_.walk(0);
+    return true;
+  }
+  if (IsOnFirmGround(game) && destination.area.contains(game.hero.position())) return false;
+
+  const int now = game.tally.framesPlayed;
+  std::erase_if(failures_,
+                [now](const Failure& old) { return now - old.frame > kFramesBeforeRetry; });
+  const auto isThisOne = [&](const Failure& old) {
+    return IsMuchTheSame(old.destination, destination);
+  };
+  if (std::ranges::any_of(failures_, isThisOne)) return false;
+
+  std::optional<Route> route = FindRoute(game, destination, effort);
+  if (!route) {
+    failures_.push_back({destination, now});
+    return false;
+  }
+  destination_ = destination;
+  effort_ = effort;
+  route_ = std::move(*route);
+  return follow(game);
+}
+
+bool Legs::findFooting(const CGameControler& game) {
+  constexpr engine::Rect kAnywhere{-1e5, -1e5, 2e5, 2e5};
+  if (IsOnFirmGround(game)) return false;
+  return headFor(game, destination_, effort_) || headFor(game, {kAnywhere});
+}
+
+bool Legs::follow(const CGameControler& game) {
+  if (route_.empty() || Distance(route_.front().from, game.hero.position()) > 0.01f) {
+    route_.clear();
+    return false;
+  }
+  hands_.walk(route_.front().direction);
+  if (route_.front().jump) hands_.tap(Button::kJump);
+  route_.pop_front();
+  return true;
+}
+
+}  // namespace playtest

@@ -1,0 +1,100 @@
+#include "tools/playtest/shooter/LevelRun.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "battle/overlays/ccbGameoverMenu.h"
+#include "battle/overlays/ccbGetItemLayer.h"
+#include "battle/overlays/ccbPauseMenu.h"
+#include "core/GameApp.h"
+#include "core/Routes.h"
+#include "engine/base/Report.h"
+#include "host/Games.h"
+#include "tools/playtest/shooter/Aim.h"
+#include "tools/playtest/shooter/Bot.h"
+#include "tools/playtest/shooter/Gear.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kPatience = 15 * 60 * engine::kStepsPerSecond;
+
+// A picture is taken when a moment has lasted so many frames.
+struct Moment {
+  std::string name;
+  int frames;
+};
+
+Moment MomentOf(const CGameControler& game) {
+  const Phase& phase = game.phase;
+  if (game.overlays.offer)
+    return game.overlays.offer->IsShown() ? Moment{"offer", 80} : Moment{"result", 330};
+  if (game.parent()->childByTag(3)) return {"loading", 60};
+  if (!game.isTouchEnabled()) return phase.landed ? Moment{"landing", 10} : Moment{"fly-in", 20};
+  if (game.guide.paused) return {fmt::format("board-{}", game.guide.text), 20};
+  if (game.skill.active) return game.skill.running ? Moment{"skill", 60} : Moment{"cut-in", 90};
+  if (game.childByTag(tag::kPauseVeil)) return {"pause", 50};
+  if (phase.scrollingToArena) return {"boss-warning", 90};
+  if (phase.bossReward) return {"reward", 200};
+  if (game.childByTag(tag::kTalkBoard)) return {fmt::format("talk-{}", game.guide.text), 60};
+  if (game.foes.boss.bar) return {"boss", 240};
+  if (game.controls.firing) return {fmt::format("fight-{}", game.level.segment + 1), 90};
+  return {fmt::format("play-{}", game.level.segment + 1), 240};
+}
+
+void LogState(const CGameControler& game, std::string_view outcome) {
+  engine::Log(fmt::format(
+      "{} in segment {} at ({:.0f}, {:.0f}) after {} s: health {}, heal boxes {}, bullets {}, "
+      "kills {}, stars {}",
+      outcome, game.level.segment + 1, game.hero.x, game.hero.y, game.tally.secondsPlayed(),
+      game.vitals.health, game.vitals.healBoxes, game.arsenal.ammunition, game.foes.kills,
+      game.stars.earned()));
+}
+
+}  // namespace
+
+bool IsLevel(int level) {
+  return level < 0 ? level == kTutorialLevel : levels::SegmentCount(level) > 0;
+}
+
+bool EnterLevel(Session& session, int level, int hero) {
+  session.launch(host::ApplicationOf({.tutorial = level == kTutorialLevel}));
+  if (level != kTutorialLevel) {
+    if (!Outfit(level, hero)) {
+      engine::Log("the starting coins do not buy the first chapter's gear");
+      return false;
+    }
+    GameApp::ChangeScene(routes::StartGame(level, 0));
+  }
+  return session.waitFor([] { return CGameControler::GetGameControler() != nullptr; });
+}
+
+bool PlayLevel(Session& session, int level, int hero) {
+  if (!EnterLevel(session, level, hero)) return false;
+  const engine::Ref<CGameControler> game = CGameControler::GetGameControler();
+  Bot bot(session, *game);
+  std::map<std::string, int> lasted;
+
+  for (int frame = 0; frame < kPatience; ++frame) {
+    if (game->phase.panelOpen || game->phase.heroDead) break;
+    if (!game->isOnStage() && frame > 1) return GameApp::s_FirstLogin == kStageHeroGuide;
+
+    const Moment moment = MomentOf(*game);
+    const int age = ++lasted[moment.name];
+    if (age == moment.frames) session.shot(fmt::format("level{}-{}", level, moment.name));
+    if (moment.name == "offer" && age > moment.frames) {
+      LogState(*game, "won");
+      return game->overlays.result->IsWin();
+    }
+    if (moment.name == "pause" && age == moment.frames) session.press("On5");
+    const bool reading = game->guide.paused && age < moment.frames;
+    if (!reading) bot.play();
+    session.step();
+  }
+  LogState(*game, game->phase.panelOpen || game->phase.heroDead ? "lost" : "stuck");
+  session.shot(fmt::format("level{}-failure", level));
+  return false;
+}
+
+}  // namespace playtest

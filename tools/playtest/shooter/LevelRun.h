@@ -1,0 +1,16 @@
+// One level of the shooter, played by the bot from the loading screen to the result.
+#pragma once
+
+#include "tools/playtest/Session.h"
+
+namespace playtest {
+
+bool IsLevel(int level);
+
+// Launches the game, gives the player his gear and starts to load the level.
+bool EnterLevel(Session& session, int level, int hero);
+
+// True when the level was won. Takes a picture of each of its moments, the first time it comes.
+bool PlayLevel(Session& session, int level, int hero);
+
+}  // namespace playtest
