@@ -101,6 +101,23 @@ TEST_F(Sources, LetteringStaysInsideItsBox) {
   }
 }
 
+TEST_F(Sources, EveryPainterMovesAndLeavesNoFrameBlank) {
+  source("a.pictures",
+         "{blast,spark,smoke,dust,splash,debris,ring,slash,flame,jet,orb,plume,lightning,beam,glow,"
+         "sparkles}.png 60x40 soft frames=5 {n}");
+  ASSERT_EQ(errors(), "");
+  ASSERT_EQ(names().size(), 16u);
+  for (const std::string& name : names()) {
+    std::string previous;
+    for (int i = 0; i < 5; ++i) {
+      const Image frame = image(name).cropped(i * 60, 0, 60, 40);
+      EXPECT_GT(frame.inkBox().width, 0) << name << ' ' << i;
+      EXPECT_TRUE(EncodePng(frame) != previous) << name << ' ' << i;
+      previous = EncodePng(frame);
+    }
+  }
+}
+
 TEST_F(Sources, AFrameListFindsItsFramesInTheSheet) {
   source("a.pictures", "sheet fx/s.plist\n  f{1..3}.png {n*4}x6 box color=#f00|#0f0|#00f\n");
   ASSERT_EQ(errors(), "");
