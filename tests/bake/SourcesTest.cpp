@@ -101,6 +101,12 @@ TEST_F(Sources, LetteringStaysInsideItsBox) {
   }
 }
 
+TEST_F(Sources, ALongLineOfLetteringIsDrawnToItsEnd) {
+  source("a.pictures", "{1,2}.png 300x20 lettering \"" + std::string(50, 'M') + "{n}\"");
+  ASSERT_EQ(errors(), "");
+  EXPECT_TRUE(baked("1.png") != baked("2.png"));
+}
+
 TEST_F(Sources, EveryPainterMovesAndLeavesNoFrameBlank) {
   source("a.pictures",
          "{blast,spark,smoke,dust,splash,debris,ring,slash,flame,jet,orb,plume,lightning,beam,glow,"

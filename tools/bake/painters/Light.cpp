@@ -47,7 +47,7 @@ void PaintGlow(Easel& easel) {
     beams += Drop({}, Toward(turn / rays) * brush.reach() * length, 0.12);
   }
   brush.fill(beams, heat.core, 0.6);
-  brush.halo({}, radii * 0.55, heat.core, brush.number("core", 1));
+  brush.halo({}, radii * (0.55 + 0.05 * Sin(brush.phase())), heat.core, brush.number("core", 1));
 }
 
 // Glints that twinkle as they drift up.
