@@ -32,11 +32,13 @@ class Database {
     connection_.reset(db);
     if (opened != SQLITE_OK) return opened;
     sqlite3_busy_timeout(db, kBusyMilliseconds);
+    // A save is hundreds of tiny commits, so each is kept to one small page.
     // On a disk that cannot be written this fails, and the save can still be read.
     const int setUp =
         sqlite3_exec(db,
-                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT)",
+                     "PRAGMA page_size=1024; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT)"
+                     " WITHOUT ROWID",
                      nullptr, nullptr, nullptr);
     const Statement select = prepare("SELECT key, value FROM settings");
     if (!select) return setUp != SQLITE_OK ? setUp : sqlite3_errcode(db);

@@ -111,7 +111,8 @@ void AchievementsBoard::OnGetAchive(int achievement) {
 }
 
 void AchievementsBoard::Open(bool onlyClaimable) {
-  ApplyFilter(onlyClaimable);
+  opensOnClaimable_ = onlyClaimable;
+  ApplyFilter(false);
   scheduleOnce(&AchievementsBoard::AchieveStart, kSettleSeconds);
 }
 
@@ -120,7 +121,10 @@ void AchievementsBoard::Close() {
   EndDrag();
 }
 
-void AchievementsBoard::AchieveStart() { GameApp::AudioPlayEffect(sounds::kPageTurn); }
+void AchievementsBoard::AchieveStart() {
+  GameApp::AudioPlayEffect(sounds::kPageTurn);
+  if (opensOnClaimable_) ApplyFilter(true);
+}
 
 void AchievementsBoard::ChangeAchieveShow() {
   GameApp::AudioPlayEffect(sounds::kPageTurn);

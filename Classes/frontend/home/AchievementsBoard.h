@@ -11,6 +11,7 @@ class AchievementsBoard : public engine::Node {
   // `frame` lies over the list, hides the rows beyond its window and carries the controls.
   explicit AchievementsBoard(engine::Node* frame);
 
+  // Slides in with every row; the filter follows once the board has settled.
   void Open(bool onlyClaimable);
   void Close();
 
@@ -34,6 +35,7 @@ class AchievementsBoard : public engine::Node {
   void ScrollTo(int topY);
 
   std::vector<Row> rows_;
+  bool opensOnClaimable_ = false;
   bool onlyClaimable_ = false;
   int topY_ = 0;  // Of the first shown row.
   int scrollLimit_ = 0;
