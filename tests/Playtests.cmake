@@ -6,3 +6,7 @@ function(add_playtest)
   add_test(NAME playtest.${name} COMMAND playtest ${ARGV})
   set_tests_properties(playtest.${name} PROPERTIES TIMEOUT 600)
 endfunction()
+
+foreach(stage RANGE 0 50)
+  add_playtest(stage ${stage} --missions 3)
+endforeach()

@@ -112,6 +112,8 @@ void LiftAllFingers() {
   while (!fingers.empty()) Lift(fingers.begin()->first, &InputListener::ccTouchCancelled);
 }
 
+bool IsFingerDown(int id) { return fingers.contains(id); }
+
 void DisownFingers() {
   for (auto& [id, finger] : fingers) finger = {finger.location};
 }

@@ -56,6 +56,7 @@ int FingerDown(Vec2 location);
 void FingerMove(int id, Vec2 location);
 void FingerUp(int id);
 void LiftAllFingers();
+bool IsFingerDown(int id);
 // The fingers that are down now mean nothing to a new scene.
 void DisownFingers();
 void BackKey();

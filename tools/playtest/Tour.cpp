@@ -17,6 +17,7 @@ constexpr Leg kLegs[] = {
     {"start-up", TourStartUp},
     {"home", TourHome},
     {"heroes", TourHeroChoice},
+    {"tank", TourTank},
 };
 
 }  // namespace

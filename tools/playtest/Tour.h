@@ -31,6 +31,7 @@ class Tour {
 void TourStartUp(Tour& tour);
 void TourHome(Tour& tour);
 void TourHeroChoice(Tour& tour);
+void TourTank(Tour& tour);
 
 // Plays the legs whose names contain `only`.
 bool PlayTour(Session& session, std::string_view only);

@@ -12,6 +12,7 @@
 #include "tools/playtest/Session.h"
 #include "tools/playtest/Tour.h"
 #include "tools/playtest/shooter/LevelRun.h"
+#include "tools/playtest/tank/Campaign.h"
 
 namespace {
 
@@ -34,6 +35,16 @@ Form ScriptForm(CLI::App& app) {
             session.launch(host::ApplicationOf(game));
             return PlayScript(session, script);
           }};
+}
+
+Form StageForm(CLI::App& app) {
+  static int stage = 0;
+  static int missions = 0;
+  CLI::App* command = app.add_subcommand("stage", "Win a stage of the tank game");
+  command->add_option("N", stage, "0 is the tutorial")->required()->check(CLI::Range(0, 50));
+  command->add_option("--missions", missions, "With at least so many of its three missions met")
+      ->check(CLI::Range(0, 3));
+  return {command, [](Session& session) { return PlayTankStage(session, stage, missions); }};
 }
 
 Form TourForm(CLI::App& app) {
@@ -90,6 +101,7 @@ int main(int argc, char** argv) {
   const Form forms[] = {
       ScriptForm(app),
       LevelForm(app),
+      StageForm(app),
       TourForm(app),
   };
   CLI11_PARSE(app, argc, argv);
