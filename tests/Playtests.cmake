@@ -10,3 +10,8 @@ endfunction()
 foreach(stage RANGE 0 50)
   add_playtest(stage ${stage} --missions 3)
 endforeach()
+
+foreach(save new mid finished garbage)
+  add_playtest(monkey shooter --frames 30000 --save ${save})
+  add_playtest(monkey tank --frames 30000 --save ${save})
+endforeach()

@@ -8,6 +8,7 @@
 #include "engine/base/Report.h"
 #include "engine/base/Text.h"
 #include "host/Options.h"
+#include "tools/playtest/Monkey.h"
 #include "tools/playtest/Script.h"
 #include "tools/playtest/Session.h"
 #include "tools/playtest/Tour.h"
@@ -68,6 +69,23 @@ Form LevelForm(CLI::App& app) {
   return {command, [](Session& session) { return PlayLevel(session, level, hero); }};
 }
 
+Form MonkeyForm(CLI::App& app, const SessionOptions& session) {
+  static const std::map<std::string, StartingSave> kSaves = {{"new", StartingSave::kNew},
+                                                             {"mid", StartingSave::kMidGame},
+                                                             {"finished", StartingSave::kFinished},
+                                                             {"garbage", StartingSave::kGarbage}};
+  static std::string game;
+  static std::string save = "new";
+  static std::int64_t frames = 0;
+  CLI::App* command = app.add_subcommand("monkey", "Random fingers, back key and backgrounding");
+  command->add_option("GAME", game)->required()->check(CLI::IsMember({"shooter", "tank"}));
+  command->add_option("--frames", frames, "For how long")->required();
+  command->add_option("--save", save, "The save to start from")->check(CLI::IsMember(kSaves));
+  return {command, [&seed = session.seed](Session& played) {
+            return PlayMonkey(played, {{.tank = game == "tank"}, kSaves.at(save), seed, frames});
+          }};
+}
+
 int Play(const Form& form, const SessionOptions& options) {
   bool reached = false;
   std::int64_t frames = 0;
@@ -99,10 +117,7 @@ int main(int argc, char** argv) {
     return host::ParseFrame(text) ? "" : "not a size such as 1280x720";
   });
   const Form forms[] = {
-      ScriptForm(app),
-      LevelForm(app),
-      StageForm(app),
-      TourForm(app),
+      ScriptForm(app), LevelForm(app), StageForm(app), TourForm(app), MonkeyForm(app, options),
   };
   CLI11_PARSE(app, argc, argv);
 

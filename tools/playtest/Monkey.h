@@ -1,0 +1,21 @@
+// Random fingers, the back key, typing and backgrounding, for as long as one likes.
+#pragma once
+
+#include "host/Games.h"
+#include "tools/playtest/Session.h"
+
+namespace playtest {
+
+enum class StartingSave { kNew, kMidGame, kFinished, kGarbage };
+
+struct MonkeyOptions {
+  host::GameChoice game;
+  StartingSave save = StartingSave::kNew;
+  std::int64_t seed = 1;
+  std::int64_t frames = 0;
+};
+
+// A quit starts the game again. False when the monkey gets stuck in one scene.
+bool PlayMonkey(Session& session, const MonkeyOptions& options);
+
+}  // namespace playtest
