@@ -22,7 +22,8 @@ constexpr int kBackMapPeriod = 1600;
 constexpr int kSkyMargin = 200;  // of the empty rows at a map's top, left out
 
 // The chapter whose distance is drawn behind each tileset.
-const std::map<std::string, int> kChapters = {{"swamp", 1}, {"lab", 2}, {"foundry", 3}};
+const std::map<std::string, int> kChapters = {
+    {"swamp", 1}, {"lab", 2}, {"airfield", 2}, {"foundry", 3}};
 
 // By kind, the objects whose picture stands on their position; the others show their number.
 const std::map<int, const char*> kObjectPictures = {

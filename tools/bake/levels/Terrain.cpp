@@ -221,6 +221,7 @@ Stamp PaintWalls(Theme& theme, const Segment& segment, int mapRows) {
       painter.upright(Piece::kPillar, column * kCell, row * kCell, 1);
       painter.upright(Piece::kPillar, (column + columns) * kCell, row * kCell, 1);
     }
+    if (rows <= segment.grid.rows()) continue;  // the grid itself draws this wall's roof
     painter.strip(Piece::kUnder, (column - 1) * kCell, rows * kCell, (columns + 2) * kCell);
   }
   return painter.cut();

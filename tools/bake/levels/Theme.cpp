@@ -118,8 +118,9 @@ bool Theme::readScatter(const Line& line) {
 const Cutout& Theme::piece(Piece piece) {
   std::optional<Cutout>& cached = pieces_[static_cast<size_t>(piece)];
   if (!cached) {
-    const auto& [id, box] = kPieceSources[static_cast<size_t>(piece)];
+    auto [id, box] = kPieceSources[static_cast<size_t>(piece)];
     const Part part = drawings_.find(terrainFile_ + '#' + id, {job_.source()});
+    box.height = part.node.attribute("data-height").as_double(box.height);
     cached = Cutout{part ? drawings_.render(part, box, kDensity) : Image(), box};
   }
   return *cached;
