@@ -14,9 +14,8 @@ struct Leg {
 };
 
 constexpr Leg kLegs[] = {
-    {"start-up", TourStartUp},
-    {"home", TourHome},
-    {"heroes", TourHeroChoice},
+    {"start-up", TourStartUp},  {"home", TourHome},     {"heroes", TourHeroChoice},
+    {"tutorial", TourTutorial}, {"battle", TourBattle}, {"levels", TourLevels},
     {"tank", TourTank},
 };
 

@@ -46,7 +46,6 @@ class Bot {
   bool firing_ = false;
   int jumpsWanted_ = 0;
   int crossing_ = 0;  // The way in which he is leaping over a boss.
-  int fleeing_ = 0;
 };
 
 }  // namespace playtest

@@ -18,8 +18,9 @@ float SafeGap(const MonsterInfomation& boss) {
   switch (boss.kind) {
     case kHydraBoss: return 430;
     case kCarrierBoss: return 370;
-    case kLaserBoss: return 250;
-    case kSweeperBoss: return 170;
+    case kLeaperBoss:
+    case kLaserBoss: return 260;
+    case kSweeperBoss: return 148;  // Its bullets pass over whoever stands this near.
     default: return 100;
   }
 }
@@ -34,12 +35,11 @@ int RayHeight(const MonsterInfomation& boss) {
   return sweeping ? boss.timers[4] : 0;
 }
 
-bool IsAboutToBeShot(const CGameControler& game) {
-  constexpr int kFramesToClear = 12;
+bool IsAboutToBeShot(const CGameControler& game, int inFrames) {
   return std::ranges::any_of(game.foes.projectiles, [&](const Chopper& shot) {
     const bool straight =
         shot.thrower == Thrower::kBossBullet || shot.thrower == Thrower::kLeaperBall;
-    const Vec2 soon = shot.position() + Vec2{shot.vx, shot.vy} * kFramesToClear;
+    const Vec2 soon = shot.position() + Vec2{shot.vx, shot.vy} * inFrames;
     return straight &&
            game.hero.box().intersects({soon.x - shot.width / 2, soon.y, shot.width, shot.height});
   });
@@ -50,20 +50,44 @@ int JumpsToDodge(const CGameControler& game, const MonsterInfomation& boss) {
   constexpr int kLowRay = 40;
   if (const int ray = RayHeight(boss)) return ray == kLowRay && boss.timers[0] < -12 ? 2 : 0;
   const bool shockWave = boss.kind == kCarrierBoss && boss.timers[2] < -14 && boss.timers[2] > -24;
-  return shockWave || IsAboutToBeShot(game) ? 1 : 0;
+  if (shockWave) return 1;
+  if (boss.kind == kLeaperBoss) return IsAboutToBeShot(game, 20) ? 2 : 0;
+  return boss.kind != kLaserBoss && IsAboutToBeShot(game, 12) ? 1 : 0;
 }
 
-// Where something is about to come down, or up.
-std::optional<float> ThreatenedSpot(const CGameControler& game, const MonsterInfomation& boss) {
+// Whether a drop, an eruption or a slam would catch him if he kept going that way.
+bool WouldBeCrushed(const CGameControler& game, const MonsterInfomation& boss, int direction) {
+  constexpr int kLookAhead = 55;
+  constexpr float kMargin = 6;
   const HeroMotion& hero = game.hero;
-  for (const Chopper& shot : game.foes.projectiles) {
-    const bool live = shot.thrower == Thrower::kHydraDrop ||
-                      (shot.thrower == Thrower::kEruption && shot.exploding && shot.state > -52);
-    if (live && std::abs(shot.x - hero.x) < shot.width / 2 + 30) return shot.x;
+  const float speed = hero.walkSpeed() / (hero.slowed > 0 ? 3 : 1);
+  const float rightmost = hero.rightLimit > 0 ? hero.rightLimit : hero.viewLeft() + 780;
+  const auto isNear = [&](int frames, float x, float reach) {
+    const float then =
+        std::min(std::max(hero.x + direction * speed * frames, hero.viewLeft() + 20), rightmost);
+    return std::abs(then - x) < reach + kMargin;
+  };
+
+  for (int frames = 1; frames <= kLookAhead; ++frames) {
+    for (const Chopper& shot : game.foes.projectiles) {
+      const int age = frames - shot.state;
+      const float height = shot.y - 10 * frames - boss.homeY;
+      const bool strikes =
+          (shot.thrower == Thrower::kEruption && age >= 36 && age <= 52) ||
+          (shot.thrower == Thrower::kHydraDrop && height < kHeroHeight && height > -40);
+      if (strikes && isNear(frames, shot.x, shot.width / 2 + kHeroHalfWidth)) return true;
+    }
   }
   const bool slamming = boss.kind == kLeaperBoss && boss.burrowed && boss.y > boss.homeY;
-  if (slamming && Gap(game, boss) < 115) return boss.x;
-  return std::nullopt;
+  return slamming && isNear(std::max(1.0f, (boss.y - boss.homeY - 100) / 10), boss.x, 100);
+}
+
+bool IsBesideThreat(const CGameControler& game) {
+  return std::ranges::any_of(game.foes.projectiles, [&](const Chopper& shot) {
+    const bool live = shot.thrower == Thrower::kHydraDrop ||
+                      (shot.thrower == Thrower::kEruption && shot.state > -52);
+    return live && std::abs(shot.x - game.hero.x) < 100;
+  });
 }
 
 float RoomToward(const HeroMotion& hero, int side) {
@@ -117,30 +141,30 @@ void Bot::leap(int jumps, int direction) {
 }
 
 bool Bot::sidestep(const MonsterInfomation& boss) {
-  constexpr float kRoomNeeded = 160;
-  if (!ThreatenedSpot(game_, boss)) {
-    fleeing_ = 0;
-    return false;
-  }
-  const int away = -SideOf(game_, boss.x);
-  if (fleeing_ == 0) fleeing_ = RoomToward(game_.hero, away) > kRoomNeeded ? away : -away;
+  if (!WouldBeCrushed(game_, boss, 0)) return false;
+  const int way = game_.controls.direction != 0 ? game_.controls.direction : -SideOf(game_, boss.x);
+  const bool turns = WouldBeCrushed(game_, boss, way) && !WouldBeCrushed(game_, boss, -way);
   draw(kGunSlot);
-  hands_.walk(fleeing_);
+  hands_.walk(turns ? -way : way);
   return true;
 }
 
 bool Bot::keepDistance(const MonsterInfomation& boss) {
-  constexpr float kSlack = 40;  // Once he has turned his back he goes a little further.
+  constexpr float kSlack = 15;  // Once he has started to retreat he goes a little further.
   const HeroMotion& hero = game_.hero;
   const int side = SideOf(game_, boss.x);
   const float gap = Gap(game_, boss);
-  const bool pointless = IsCharging(boss) || !boss.hittable;
+  const bool pointless =
+      IsCharging(boss) || (boss.kind == kCarrierBoss && !boss.hittable) || IsBesideThreat(game_);
   if (pointless || game_.arsenal.ammunition <= 0) return false;
-  if (gap >= SafeGap(boss) + (game_.controls.direction == -side ? kSlack : 0)) return false;
+  if (gap >= SafeGap(boss) + (game_.controls.direction != 0 ? kSlack : 0)) return false;
 
   if (RoomToward(hero, -side) > kCornered) {
-    draw(kGunSlot);
-    hands_.walk(-side);
+    // A slow gun is worth turning round for.
+    const Arsenal& arsenal = game_.arsenal;
+    firing_ =
+        draw(kGunSlot) && arsenal.attackTimer <= 0 && arsenal.gun.interval >= 12 && boss.hittable;
+    hands_.walk(firing_ ? side : -side);
     return true;
   }
   if (hero.rightLimit > 0 || gap > 170 || RayHeight(boss) != 0 || hero.jumps > 0) return false;

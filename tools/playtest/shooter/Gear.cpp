@@ -61,7 +61,10 @@ bool Outfit(int level, int hero) {
       return false;
     }
   } else {
+    // The prize reel and the achievements have paid for these.
     GameApp::s_SkillEnergy[0] = kFullSkillGauge;
+    GameApp::m_Sell2 = Tier(level);
+    GameApp::s_Medal = 20;
   }
 
   GameApp::s_HeroType = hero;

@@ -21,6 +21,18 @@ bool IsOnFirmGround(const CGameControler& game) {
          InWall(game.stage.front->GetSolids(), hero, {hero.x, hero.y - kAirProbe});
 }
 
+// A place to stand, some way further along the route than the hero is.
+std::optional<engine::Vec2> NextStop(const Route& route, engine::Vec2 hero) {
+  constexpr int kFramesAhead = 150;
+  const auto nearest = std::ranges::min_element(
+      route, {}, [hero](const Move& move) { return Distance(move.from, hero); });
+  if (route.end() - nearest <= kFramesAhead) return std::nullopt;
+  const auto stop = std::find_if(nearest + kFramesAhead, route.end(), [hero](const Move& move) {
+    return move.onFirmGround && Distance(move.from, hero) > 100;
+  });
+  return stop == route.end() ? std::nullopt : std::optional(stop->from);
+}
+
 }  // namespace
 
 bool Legs::headFor(const CGameControler& game, const Destination& destination, int effort) {
@@ -39,7 +51,7 @@ bool Legs::headFor(const CGameControler& game, const Destination& destination, i
   };
   if (std::ranges::any_of(failures_, isThisOne)) return false;
 
-  std::optional<Route> route = FindRoute(game, destination, effort);
+  std::optional<Route> route = plan(game, destination, effort);
   if (!route) {
     failures_.push_back({destination, now});
     return false;
@@ -54,6 +66,19 @@ bool Legs::findFooting(const CGameControler& game) {
   constexpr engine::Rect kAnywhere{-1e5, -1e5, 2e5, 2e5};
   if (IsOnFirmGround(game)) return false;
   return headFor(game, destination_, effort_) || headFor(game, {kAnywhere});
+}
+
+std::optional<Route> Legs::plan(const CGameControler& game, const Destination& destination,
+                                int effort) {
+  if (destination == journey_.destination && game.level.segment == journey_.segment) {
+    const std::optional<engine::Vec2> stop = NextStop(journey_.route, game.hero.position());
+    std::optional<Route> route =
+        stop ? FindRoute(game, {engine::Rect::around(*stop, {60, 20})}, kErrand) : std::nullopt;
+    if (route) return route;
+  }
+  std::optional<Route> route = FindRoute(game, destination, effort);
+  if (route && effort == kJourney) journey_ = {destination, game.level.segment, *route};
+  return route;
 }
 
 bool Legs::follow(const CGameControler& game) {

@@ -26,12 +26,21 @@ class Legs {
     int frame;
   };
 
+  // A long way that was found once, and that he rejoins after each fight.
+  struct Journey {
+    Destination destination;
+    int segment = -1;
+    Route route;
+  };
+
+  std::optional<Route> plan(const CGameControler& game, const Destination& destination, int effort);
   bool follow(const CGameControler& game);
 
   Hands& hands_;
   Destination destination_;
   int effort_ = kErrand;
   Route route_;
+  Journey journey_;
   std::vector<Failure> failures_;
 };
 

@@ -46,10 +46,10 @@ Moment MomentOf(const CGameControler& game) {
 void LogState(const CGameControler& game, std::string_view outcome) {
   engine::Log(fmt::format(
       "{} in segment {} at ({:.0f}, {:.0f}) after {} s: health {}, heal boxes {}, bullets {}, "
-      "kills {}, stars {}",
-      outcome, game.level.segment + 1, game.hero.x, game.hero.y, game.tally.secondsPlayed(),
-      game.vitals.health, game.vitals.healBoxes, game.arsenal.ammunition, game.foes.kills,
-      game.stars.earned()));
+      "medals {}, kills {}, stars {}",
+      outcome, std::min(game.level.segment + 1, game.level.segmentCount), game.hero.x, game.hero.y,
+      game.tally.secondsPlayed(), game.vitals.health, game.vitals.healBoxes,
+      game.arsenal.ammunition, GameApp::s_Medal, game.foes.kills, game.stars.earned()));
 }
 
 }  // namespace
@@ -77,6 +77,8 @@ bool PlayLevel(Session& session, int level, int hero) {
   std::map<std::string, int> lasted;
 
   for (int frame = 0; frame < kPatience; ++frame) {
+    // He pays to come back from a boss, but a level's way there must be survived outright.
+    if (game->phase.panelOpen && game->foes.boss.bar) session.press("sell/8/chongsheng.png");
     if (game->phase.panelOpen || game->phase.heroDead) break;
     if (!game->isOnStage() && frame > 1) return GameApp::s_FirstLogin == kStageHeroGuide;
 

@@ -15,7 +15,9 @@ namespace playtest {
 namespace {
 
 constexpr int kFramesPerChoice = 5;
-constexpr float kJumpCost = 8;  // In frames, as is the next.
+// Costs are in frames. The last jump is dear: it is what saves him when something goes wrong.
+constexpr float kJumpCost = 8;
+constexpr float kLastJumpCost = 40;
 constexpr float kHarmCost = 12;
 constexpr float kGreed = 2;  // How much being near counts for more than having been quick.
 constexpr float kLostBelow = -40;
@@ -84,6 +86,7 @@ class Rehearsal {
     const bool grounded = FindFooting(solids, hero).grounded;
     moment.standing = grounded && !hero.onObject;
     for (MapObject& object : objects_) moment.cost += harmOf(object, hero);
+    if (hero.inAir && isInReachOfMonster(hero)) moment.cost += kHarmCost / 4;
     hero.vx = 0;
     const bool acrossScreen = Walk(hero, direction, game_.level.width) || game_.phase.arenaLocked;
     Advance(solids, hero, direction != 0, acrossScreen);
@@ -110,6 +113,17 @@ class Rehearsal {
   }
 
  private:
+  // Its touch would slow him, and his jump fall short.
+  bool isInReachOfMonster(const HeroMotion& hero) const {
+    constexpr engine::Size kReach{160, 180};
+    for (const MonsterInfomation& monster : game_.foes.monsters) {
+      if (monster.alive &&
+          engine::Rect::around(monster.position(), kReach).contains(hero.position()))
+        return true;
+    }
+    return false;
+  }
+
   static float harmOf(MapObject& object, HeroMotion& hero) {
     if (!object.active) {
       object.active = IsWithinReach(object, hero);
@@ -177,7 +191,8 @@ class Search {
     Node node{{from.hero, {}, from.passed, false, from.cost}, parent, direction, jump};
     Moment& moment = node.moment;
     if (jump && !Jump(moment.hero)) return;
-    if (jump) moment.cost += kJumpCost;
+    if (jump)
+      moment.cost += moment.hero.jumps == moment.hero.jumpLimit() ? kLastJumpCost : kJumpCost;
 
     while (node.frames < kFramesPerChoice && !hasArrived(moment)) {
       node.trail[node.frames++] = moment.hero.position();
@@ -207,7 +222,8 @@ class Search {
     for (; nodes_[index].parent >= 0; index = nodes_[index].parent) {
       const Node& node = nodes_[index];
       for (int frame = node.frames - 1; frame >= 0; --frame) {
-        route.push_front({node.trail[frame], node.direction, node.jump && frame == 0});
+        route.push_front({node.trail[frame], node.direction, node.jump && frame == 0,
+                          frame == 0 && nodes_[node.parent].moment.standing});
       }
     }
     return route;

@@ -22,6 +22,7 @@ struct Move {
   engine::Vec2 from;
   int direction = 0;
   bool jump = false;
+  bool onFirmGround = false;
 };
 
 using Route = std::deque<Move>;

@@ -1,0 +1,109 @@
+// The tour's legs through the battle: a level's way in, its skills, its stops, and the tutorial.
+
+#include <fmt/format.h>
+
+#include "battle/CGameControler.h"
+#include "battle/overlays/ccbGetItemLayer.h"
+#include "core/GameApp.h"
+#include "core/Routes.h"
+#include "tools/playtest/Tour.h"
+#include "tools/playtest/shooter/Bot.h"
+#include "tools/playtest/shooter/Gear.h"
+#include "tools/playtest/shooter/LevelRun.h"
+
+namespace playtest {
+namespace {
+
+CGameControler& Game() { return *CGameControler::GetGameControler(); }
+
+void Await(Tour& tour, std::string_view what, const std::function<bool()>& reached,
+           float seconds = 30) {
+  const auto inBattle = [&] { return CGameControler::GetGameControler() && reached(); };
+  tour.expect(tour.session.waitFor(inBattle, seconds), what);
+}
+
+void Load(Tour& tour, int level, int hero) {
+  tour.start({});
+  Outfit(level, hero);
+  GameApp::s_SkillEnergy[0] = kFullSkillGauge;
+  GameApp::m_Sell2 = 1;
+  GameApp::s_GrenadeNum = 3;
+  GameApp::ChangeScene(routes::StartGame(level, 0));
+}
+
+void ShowSkill(Tour& tour, Hands& hands, int hero) {
+  Await(tour, "a monster", [&] {
+    if (Game().TakesInput()) hands.walk(1);
+    return !Game().foes.monsters.empty() && Game().foes.monsters[0].x < Game().hero.x + 250;
+  });
+  hands.letGo();
+  tour.shot(fmt::format("battle-hud-{}", hero));
+  hands.tap(Button::kSkill);
+  tour.shot(fmt::format("battle-cut-in-{}", hero), 1.5f);
+  Await(tour, "the skill", [] { return Game().skill.running; });
+  tour.shot(fmt::format("battle-skill-{}", hero));
+  Await(tour, "the skill's end", [] { return !Game().skill.active; });
+}
+
+}  // namespace
+
+void TourBattle(Tour& tour) {
+  Hands hands(tour.session);
+  for (int hero : {kRobot, kRanger, kSoldier}) {
+    Load(tour, 3, hero);
+    if (hero == kSoldier) {
+      tour.shot("battle-loading", 2);
+      tour.shot("battle-fly-in", 5.5f);
+    }
+    ShowSkill(tour, hands, hero);
+  }
+
+  hands.tap(Button::kPause);
+  tour.shot("battle-pause");
+  tour.press("On1");
+
+  // He walks on without a jump, into the level's first trench.
+  Bot bot(tour.session, Game());
+  Await(
+      tour, "the second segment",
+      [&] {
+        bot.play();
+        return Game().level.segment == 1;
+      },
+      120);
+  Await(tour, "the revive panel", [&] {
+    if (Game().TakesInput()) hands.walk(1);
+    return Game().phase.panelOpen;
+  });
+  hands.letGo();
+  tour.shot("battle-revive");
+  tour.press("sell/guan.png");
+  tour.shot("battle-loss", 1.5f);
+  Await(tour, "the offer",
+        [] { return Game().overlays.offer && Game().overlays.offer->IsShown(); });
+  tour.shot("battle-loss-offer");
+}
+
+void TourLevels(Tour& tour) {
+  for (int level : {2, 5, 7}) {
+    engine::native::ShutDown();
+    tour.expect(PlayLevel(tour.session, level, kSoldier), "a level's result");
+  }
+}
+
+void TourTutorial(Tour& tour) {
+  tour.start({.tutorial = true}, [] {
+    GameApp::s_FirstLogin = kStageNewPlayer;
+    GameApp::SaveGuide();
+  });
+  Await(tour, "the first board", [] { return Game().guide.paused; });
+  Hands(tour.session).tap(Button::kRight);
+  tour.session.back();
+  tour.shot("tutorial-exit");
+  tour.press("tu7/exit/fou.png");
+
+  engine::native::ShutDown();
+  tour.expect(PlayLevel(tour.session, kTutorialLevel, kSoldier), "the tutorial's end");
+}
+
+}  // namespace playtest
