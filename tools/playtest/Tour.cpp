@@ -17,6 +17,7 @@ constexpr Leg kLegs[] = {
     {"start-up", TourStartUp},  {"home", TourHome},     {"heroes", TourHeroChoice},
     {"tutorial", TourTutorial}, {"battle", TourBattle}, {"levels", TourLevels},
     {"tank", TourTank},
+    {"bosses", TourBosses},
 };
 
 }  // namespace

@@ -35,6 +35,7 @@ void TourTutorial(Tour& tour);
 void TourBattle(Tour& tour);
 void TourLevels(Tour& tour);
 void TourTank(Tour& tour);
+void TourBosses(Tour& tour);
 
 // Plays the legs whose names contain `only`.
 bool PlayTour(Session& session, std::string_view only);

@@ -22,6 +22,7 @@ constexpr int kFireworksTag = 932;
 constexpr int kDropsBeforeRobotPart = 12;
 constexpr float kCrateFallSpeed = 10;
 constexpr Size kCrateSize{68, 50};
+constexpr Vec2 kCrateAnchor{0, 0.15f};  // As it will stand, so that it does not jump on landing.
 constexpr std::string_view kCratePicture = s_BoxImages[1];
 
 struct CrateHeights {
@@ -53,7 +54,7 @@ void LowerCrates(CGameControler& game, float ground) {
 
 void DropCrate(CGameControler& game, float sky) {
   const float x = game.level.lastScreenLeft() + RandomBelow(kScreenWidth);
-  Sprite* picture = Sprite::create(kCratePicture, {x, sky});
+  Sprite* picture = Sprite::create(kCratePicture, {x, sky}, kCrateAnchor);
   game.playMap()->addChild(picture, z::kObjects);
   game.foes.fallingCrates.push_back({picture, x, sky});
 }
