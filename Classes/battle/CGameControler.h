@@ -137,6 +137,7 @@ class CGameControler : public engine::Layer {
   // monsters/Damage.cpp and monsters/KillCounters.cpp
   // True when it died, unless it was a boss with a single life. A boss's death empties the list.
   bool MonsterBeAttack(MonsterInfomation* monster, int damage, AttackKind kind);
+  static void MonsterBeFire(engine::Node* flames) { flames->setVisible(false); }
   void CreateCombo();
   void NeedKillShow();
 

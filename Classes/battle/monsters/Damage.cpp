@@ -90,9 +90,11 @@ class Victim : Behaviour {
       me.burnSprite = Sprite::create(kFlames.picture(1), me.position(), {0.5f, 0});
       game.playMap()->addChild(me.burnSprite, me.armature->zOrder());
     }
-    me.burnSprite->setVisible(true);
-    me.burnSprite->stopAllActions();
-    me.burnSprite->runAction(act::Sequence(Animate(kFlames), act::Hide()));
+    Sprite* flames = me.burnSprite;
+    flames->setVisible(true);
+    flames->stopAllActions();
+    common::RunNewAnimation(flames, kFlames, false, false,
+                            [flames] { CGameControler::MonsterBeFire(flames); });
   }
 
   bool Die() {
