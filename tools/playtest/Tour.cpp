@@ -16,8 +16,7 @@ struct Leg {
 constexpr Leg kLegs[] = {
     {"start-up", TourStartUp},  {"home", TourHome},     {"heroes", TourHeroChoice},
     {"tutorial", TourTutorial}, {"battle", TourBattle}, {"levels", TourLevels},
-    {"tank", TourTank},
-    {"bosses", TourBosses},
+    {"bosses", TourBosses},     {"tank", TourTank},
 };
 
 }  // namespace

@@ -34,7 +34,7 @@ constexpr Moment kMoments[] = {
     {55, "charger-blow", [](Boss boss) { return boss.timers[2] == -20; }},
     {55, "charger-rocks",
      [](Boss) { return Game().foes.monsters.size() > 1 && Game().foes.monsters[1].y < 280; }},
-    {55, "charger-charge", [](Boss boss) { return boss.timers[0] == -21; }},
+    {55, "charger-charge", [](Boss boss) { return boss.timers[0] == -23; }},
     {56, "hydra-spit", [](Boss boss) { return boss.timers[0] == -38; }},
     {56, "hydra-flame", [](Boss boss) { return boss.timers[5] == -45; }},
     {56, "hydra-poison", [](Boss boss) { return boss.timers[4] == -45; }},
@@ -57,9 +57,11 @@ void EnterArena(Tour& tour, int level) {
   tour.start({}, [] {
     PrepareShooterSave([] {
       GameApp::s_Medal = 1000;
-      GameApp::s_WeaponUse[kGunSlot] = kMinigun;
-      GameApp::s_WeaponOwn[kMinigun] = 1;
-      GameApp::s_WeaponLevel[kMinigun] = kMaxWeaponLevel;
+      GameApp::s_WeaponUse = {kWarAxe, kMinigun, -1};
+      for (const int weapon : {kWarAxe, kMinigun}) {
+        GameApp::s_WeaponOwn[weapon] = 1;
+        GameApp::s_WeaponLevel[weapon] = kMaxWeaponLevel;
+      }
       GameApp::s_BulletNum[kMinigun] = kMaxBullets;
     });
   });
@@ -73,9 +75,9 @@ void EnterArena(Tour& tour, int level) {
 
 // The hero stands and takes it, and pays for a revival when he must.
 bool Endure(Tour& tour, Hands& hands, bool firing, const std::function<bool()>& over) {
-  const bool reached = tour.session.waitFor(
+  tour.session.waitFor(
       [&] {
-        if (Game().phase.panelOpen) tour.press("sell/8/chongsheng.png");
+        if (Game().phase.panelOpen && !tour.session.press("sell/8/chongsheng.png")) return true;
         if (firing && !Game().foes.monsters.empty()) {
           const int toBoss = Game().foes.monsters[0].x < Game().hero.x ? -1 : 1;
           hands.walk(toBoss == Game().hero.facing ? 0 : toBoss);
@@ -85,7 +87,7 @@ bool Endure(Tour& tour, Hands& hands, bool firing, const std::function<bool()>& 
       },
       kLongestWait);
   hands.letGo();
-  return reached;
+  return over();
 }
 
 }  // namespace
@@ -104,6 +106,7 @@ void TourBosses(Tour& tour) {
   }
 
   EnterArena(tour, kFirstGalleryLevel);
+  hands.swingLever();
   tour.expect(Endure(tour, hands, true, [] { return Game().phase.bossReward; }), "the reward");
   tour.shot("boss-reward-starts", 0.7f);
   tour.shot("boss-reward", 2);
