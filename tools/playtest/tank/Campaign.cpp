@@ -121,6 +121,7 @@ int FightStage(Session& session) {
     pilot.playUntil(over, kFirstShotAfter);
     session.shot(fmt::format("stage-{:02}", stage));
     pilot.playUntil(over, kSecondsPerAttempt);
+    if (!over()) session.shot(fmt::format("stage-{:02}-stalled", stage));
   }
   const bool won = battle.outcome() == GameScene11::Outcome::kWon;
   const std::vector<bool>& results = battle.missionResults();
