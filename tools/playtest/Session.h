@@ -43,6 +43,7 @@ class Session {
   // Steps until the condition holds; false when it does not within the time.
   bool waitFor(const std::function<bool()>& condition, float seconds = 30);
   std::int64_t frames() const { return frames_; }
+  const std::string& dataDirectory() const { return options_.dataDirectory; }
 
   // The wall clock runs with the steps, from noon of 1 June 2026.
   void advanceClock(std::int64_t seconds) { clockShift_ += seconds; }

@@ -179,6 +179,7 @@ void ChapterScene::onExit() { frame_cache::Purge(); }
 
 bool ChapterScene::ccTouchBegan(const Touch& touch) {
   touchStart_ = touch.location;
+  pages_->stopAllActions();  // A glide would fight the finger.
   return true;
 }
 

@@ -18,7 +18,7 @@ constexpr float kTile = 64;
 constexpr Rect kDrivable{216, 20, 1048, 728};
 constexpr float kHalfTank = 24;
 constexpr float kDetourCost = 4;  // In tiles of driving.
-constexpr float kSightStep = 16;
+constexpr float kSightStep = 8;
 constexpr Vec2 kWays[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
 
 }  // namespace
@@ -96,12 +96,12 @@ std::optional<Vec2> Navigator::nextStop(const std::function<bool(Vec2)>& good) c
   return std::nullopt;
 }
 
-bool Navigator::hasLineOfFire(Vec2 from, Vec2 to) const {
+bool Navigator::hasLineOfFire(Vec2 from, Vec2 to, float room) const {
   const float distance = Distance(from, to);
   for (float along = kSightStep; along < distance - kSightStep; along += kSightStep) {
     const Vec2 point = from + (to - from) * (along / distance);
-    for (Vec2 margin : {Vec2{4, 4}, {-4, 4}, {4, -4}, {-4, -4}}) {
-      if (groundAt(point + margin) == Ground::kSolid) return false;
+    for (Vec2 corner : {Vec2{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+      if (groundAt(point + corner * room) == Ground::kSolid) return false;
     }
   }
   return true;

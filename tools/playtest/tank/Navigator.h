@@ -18,8 +18,9 @@ class Navigator {
   std::optional<engine::Vec2> nextStop(const std::function<bool(engine::Vec2)>& good) const;
 
   bool isBreakable(engine::Vec2 point) const { return groundAt(point) == Ground::kBreakable; }
-  // Whether a shell gets from one point to the other, through breakable tiles if need be.
-  bool hasLineOfFire(engine::Vec2 from, engine::Vec2 to) const;
+  // Whether a shell gets from one point to the other, through breakable tiles if need be, with so
+  // much room to spare.
+  bool hasLineOfFire(engine::Vec2 from, engine::Vec2 to, float room = 4) const;
   bool stopsShell(engine::Vec2 point) const;
   // Whether the player's tank can stand there.
   bool hasRoom(engine::Vec2 point) const;

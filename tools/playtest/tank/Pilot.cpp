@@ -165,7 +165,7 @@ std::optional<Vec2> Pilot::chooseStop(const Navigator& ground, const Node* targe
   }
   if (target) {
     return ground.nextStop([&ground, mark = CentreOf(target)](Vec2 cell) {
-      return Distance(cell, mark) < kFiringRange && ground.hasLineOfFire(cell, mark);
+      return Distance(cell, mark) < kFiringRange && ground.hasLineOfFire(cell, mark, 2 * kSameSpot);
     });
   }
   return Field().portal() ? wayTo(Field().portal()->position()) : std::nullopt;
