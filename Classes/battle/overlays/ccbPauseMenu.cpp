@@ -13,6 +13,7 @@ using namespace engine;
 namespace {
 
 constexpr int kSoundIconTag = 1;
+constexpr int kSupplyButtonTag = 100;
 constexpr int kHintTag = 988;
 constexpr int kHintZ = 20;
 constexpr float kLeaveSeconds = 0.6f;
@@ -53,8 +54,12 @@ void ccbPauseMenu::onNodeLoaded(Node*) {
   Part(kSoundIconTag)->addChild(soundOn_);
   Part(kSoundIconTag)->addChild(soundOff_);
   MusicShow();
+
+  const bool hasSupply = game_.level.isTutorial();
+  Part(kSupplyButtonTag)->setVisible(hasSupply);
   for (const auto& [holderTag, strip] : kSupplyEffects) {
     Part(holderTag)->addChild(PlayLooped(strip, {}), 1);
+    Part(holderTag)->setVisible(hasSupply);
   }
 }
 

@@ -14,6 +14,7 @@ constexpr int kBigPlaneTag = 102;
 constexpr float kFollowSeconds = 1.0f / 90;
 constexpr float kHeroAbovePlane = 194;
 constexpr float kBackMapRate = 0.25f;
+constexpr float kRopeFadeSeconds = 0.3f;  // It is gone before the aircraft leaves.
 
 // Passes of the timeline.
 constexpr int kLetsGo = 1;
@@ -112,6 +113,7 @@ void ccbStartGame::Repeat() {
 }
 
 void ccbStartGame::DropSupplyBox() {
+  rope_->runAction(act::FadeOut(kRopeFadeSeconds));
   // The aircraft may have left before the box is open, so the action keeps it alive.
   supplyBox_->runAction(act::Sequence(act::MoveBy(1, {0, -155}), Animate(kBoxOpening),
                                       act::Delay(0.5f),
