@@ -3,12 +3,26 @@
 #include "battle/flow/CGameLoading.h"
 #include "engine/armature/Armature.h"
 #include "frontend/CMenuLoading.h"
+#include "frontend/chapters/ccbLayer.h"
+#include "frontend/chapters/ccbLevelMenu.h"
+#include "frontend/shop/ccbShopMenu.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kMenusWithArmatures = 2;
+
+template <class Screen>
+Screen* OpenOnce(Weak<Screen>& screen) {
+  if (!screen) screen = FitToWindow(OpenLayout<Screen>());
+  return screen;
+}
+
+void AddMenu(Scene* scene, LayoutScreen* menu, std::string_view timeline) {
+  scene->addChild(menu);
+  menu->Play(timeline);
+}
 
 }  // namespace
 
@@ -38,6 +52,25 @@ void CMainMenu::AllAdd(Scene* scene) {
   m_pScene = scene;
   m_iArmatureDigit = kMenusWithArmatures;
   scene->addChild(Make<CMainMenu>());
+  AddMenu(scene, CreateMenuMain(), kDefaultTimeline);
+  AddMenu(scene, CreateMenuLevel(), ccbLevelMenu::kExitTimeline);
+  AddMenu(scene, CreateMenuShop(), ccbShopMenu::kExitTimeline);
+}
+
+ccbLayer* CMainMenu::CreateMenuMain() { return OpenOnce(m_pNodeMain); }
+
+ccbLevelMenu* CMainMenu::CreateMenuLevel() { return OpenOnce(m_pNodeLevel); }
+
+ccbShopMenu* CMainMenu::CreateMenuShop() { return OpenOnce(m_pNodeShop); }
+
+void CMainMenu::keyBackClicked() {
+  if (!m_bShop) {
+    m_pNodeMain->OnReturn();
+  } else if (m_pNodeShop->IsDetailOpen()) {
+    m_pNodeShop->OnShopBack();
+  } else {
+    m_pNodeShop->OnReturn();
+  }
 }
 
 void CMainMenu::ReleaseArmatureData() {

@@ -36,8 +36,14 @@ class CMainMenu : public engine::Layer {
   static inline bool m_bShop = false;
 
   CMainMenu();
+  void keyBackClicked() override;
 
  private:
+  // Each opens its screen only once.
+  static ccbLayer* CreateMenuMain();
+  static ccbLevelMenu* CreateMenuLevel();
+  static ccbShopMenu* CreateMenuShop();
+
   static inline MenuStatus m_iStatus = MenuStatus::kLoading;
   static inline int m_iDifficult = 0;
   static inline int m_iArmatureDigit = 0;

@@ -4,6 +4,10 @@
 #include "core/GameApp.h"
 #include "core/Sounds.h"
 #include "frontend/CMainMenu.h"
+#include "frontend/chapters/Chapters.h"
+#include "frontend/chapters/ccbLayer.h"
+#include "frontend/chapters/ccbLevelMenu.h"
+#include "frontend/shop/ccbShopMenu.h"
 
 using namespace engine;
 
@@ -19,8 +23,6 @@ constexpr float kPanelArrives = 0.9f;
 constexpr float kMenusSettle = 0.5f;
 constexpr float kPanelStays = 2.5f;
 constexpr float kPanelLeaves = 0.8f;
-
-constexpr int kLastChapter = 5;
 
 }  // namespace
 
@@ -51,7 +53,11 @@ void CMenuLoading::Loading() {
   scheduleOnce(&CMenuLoading::Loading1, kMenusSettle);
 }
 
-void CMenuLoading::Loading1() { scheduleOnce(&CMenuLoading::LoadingOver, kPanelStays); }
+void CMenuLoading::Loading1() {
+  if (chapter_ >= 0) CMainMenu::GetMenuMain()->SetLevel(chapter_);
+  CMainMenu::GetMenuMain()->AllMoveWithBottom();
+  scheduleOnce(&CMenuLoading::LoadingOver, kPanelStays);
+}
 
 void CMenuLoading::LoadingOver() {
   panel_->Disappear();
@@ -63,7 +69,21 @@ void CMenuLoading::Start() {
   panel_->removeFromParent();
   removeFromParent();
   CMainMenu::SetDifficult(difficulty_);
-  const bool overCarousel = chapter_ < 0 || (shop_ && (difficulty_ < 0 || chapter_ > kLastChapter));
-  CMainMenu::SetStatus(overCarousel ? MenuStatus::kCarousel : MenuStatus::kLevelPage);
-  if (!overCarousel && !shop_) GameApp::AudioPlayBgm(sounds::kChaptersMusic);
+
+  ccbLayer* carousel = CMainMenu::GetMenuMain();
+  if (chapter_ < 0) {
+    CMainMenu::SetStatus(MenuStatus::kCarousel);
+    carousel->AllBackWithBottom();
+  } else if (shop_) {
+    const bool overCarousel = difficulty_ < 0 || chapter_ >= kChapterCount;
+    if (overCarousel) carousel->SetLevel(0);
+    CMainMenu::SetStatus(overCarousel ? MenuStatus::kCarousel : MenuStatus::kLevelPage);
+    CMainMenu::GetMenuShop()->Appear();
+  } else {
+    CMainMenu::SetStatus(MenuStatus::kLevelPage);
+    GameApp::AudioPlayBgm(sounds::kChaptersMusic);
+    carousel->BottomMove();
+    carousel->Back();
+    CMainMenu::GetMenuLevel()->Appear();
+  }
 }
