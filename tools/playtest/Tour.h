@@ -31,6 +31,9 @@ class Tour {
 void TourStartUp(Tour& tour);
 void TourHome(Tour& tour);
 void TourHeroChoice(Tour& tour);
+void TourChapters(Tour& tour);
+void TourShop(Tour& tour);
+void TourShopGuide(Tour& tour);
 void TourTutorial(Tour& tour);
 void TourBattle(Tour& tour);
 void TourLevels(Tour& tour);

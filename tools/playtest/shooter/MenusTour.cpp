@@ -1,0 +1,156 @@
+// The tour of the chapter carousel, the boss gallery, the level page and the shop.
+#include <fmt/core.h>
+
+#include "core/GameApp.h"
+#include "frontend/CMainMenu.h"
+#include "frontend/chapters/Chapters.h"
+#include "frontend/shop/ccbShopMenu.h"
+#include "tools/playtest/Tour.h"
+#include "tools/playtest/shooter/FrontEnd.h"
+#include "tools/playtest/shooter/Menus.h"
+
+namespace playtest {
+
+namespace {
+
+void WinLevelsBefore(int next) {
+  for (int level = 0; level < next; ++level) {
+    GameApp::s_LevelOpen.set(level, kLevelCleared);
+    GameApp::s_LevelStar.set(level, level < kLevelsPerChapter ? 3 : 1 + level % 3);
+    GameApp::s_LevelPerfect.set(level, level % 2 == 0);
+    GameApp::s_LevelUnfire.set(level, level % 3 == 0);
+  }
+  GameApp::s_LevelOpen.set(next, kLevelOpen);
+}
+
+void StartAtHome(Tour& tour, const std::function<void()>& save) {
+  tour.start({}, [&] { PrepareShooterSave(save); });
+  tour.expect(ReachHome(tour.session), "the home screen");
+}
+
+void StartOnCarousel(Tour& tour, HeroType hero, const std::function<void()>& save) {
+  StartAtHome(tour, save);
+  tour.press("tu7/play.png");
+  tour.session.wait(1);
+  const auto buttons = tour.session.buttons();
+  const auto byX = [](const engine::MenuItem* button) { return button->worldBox().x; };
+  const auto* button =
+      hero == kSoldier ? std::ranges::min(buttons, {}, byX) : std::ranges::max(buttons, {}, byX);
+  tour.session.tap(button->worldBox().centre());
+  tour.expect(AwaitMenus(tour.session), "the carousel");
+}
+
+void StartInShop(Tour& tour, HeroType hero) {
+  StartAtHome(tour, [hero] {
+    GameApp::s_HeroType = hero;
+    GameApp::s_Money = hero == kSoldier ? 98765 : 250000;
+    GameApp::s_Medal = 4321;
+  });
+  tour.press("tu7/shop.png");
+  tour.expect(AwaitMenus(tour.session), "the shop");
+}
+
+void ShowGood(Tour& tour, int good, std::string_view name) {
+  if (CMainMenu::GetMenuShop()->IsDetailOpen()) tour.press("On6");
+  tour.session.wait(0.5f);
+  tour.expect(OpenGood(tour.session, good), name);
+  tour.shot(fmt::format("shop-{}", name), 0.1f);
+}
+
+void TourGallery(Tour& tour, std::string_view name, int bosses) {
+  tour.press("tu/bosses.png");
+  for (int boss = 1; boss <= bosses; ++boss) {
+    tour.shot(fmt::format("{}-{}", name, boss));
+    tour.press("tu/fangxiang2.png");
+  }
+  tour.press("tu/chapters.png");
+  tour.session.wait(1);
+}
+
+}  // namespace
+
+void TourChapters(Tour& tour) {
+  Session& session = tour.session;
+  StartOnCarousel(tour, kSoldier, [] { WinLevelsBefore(3); });
+  tour.shot("chapters-start");
+  tour.press("tu/tiaozhan.png");
+  tour.shot("chapters-secret-tip", 0.1f);
+  session.wait(2);
+  TapCentreCard(session);
+  tour.shot("levels-start");
+  tour.press("tu/back.png");
+  session.wait(1);
+  TourGallery(tour, "gallery-locked", 1);
+  TurnCards(session);
+  tour.shot("chapters-locked");
+  for (int chapter = 1; chapter < kTowerChapter; ++chapter) TurnCards(session);
+  tour.shot("chapters-tower-locked");
+
+  StartOnCarousel(tour, kRanger, [] { WinLevelsBefore(kTowerLevel + 1); });
+  TourGallery(tour, "gallery", kChapterCount);
+  for (int chapter = 1; chapter <= kTowerChapter; ++chapter) {
+    tour.shot(fmt::format("chapters-{}", chapter));
+    TapCentreCard(session);
+    if (chapter == kTowerChapter) TapLevel(session, 0);
+    tour.shot(fmt::format("levels-{}", chapter), 0.1f);
+    tour.press("tu/back.png");
+    session.wait(1);
+    TurnCards(session);
+  }
+  tour.shot("chapters-tower");
+}
+
+void TourShop(Tour& tour) {
+  StartInShop(tour, kSoldier);
+  tour.shot("shop-offer");
+  for (int page = 1; page < kShopPageCount; ++page) {
+    TurnShopPage(tour.session);
+    tour.shot(fmt::format("shop-page-{}", page), 0);
+  }
+  tour.session.tap(ToWindow({200, 229}));
+  tour.shot("shop-coming-soon", 0.1f);
+  tour.session.wait(2);
+  ShowGood(tour, kClusterLauncher, "launcher");
+  tour.press("tu3/goumai.png");
+  tour.press("tu3/shengji.png");
+  ShowGood(tour, kPistol, "pistol");
+  tour.press("tu3/shengji.png");
+  tour.shot("shop-upgrading", 0.15f);
+  tour.press("tu3/wuqizidan1.png");
+  tour.shot("shop-bullets");
+  ShowGood(tour, kDragonSabre, "sabre");
+  ShowGood(tour, kHealBox, "heal-box");
+  ShowGood(tour, kGrenade, "grenade");
+
+  StartInShop(tour, kRanger);
+  ShowGood(tour, kWarAxe, "axe");
+  ShowGood(tour, kTripleCrossbow, "triple-crossbow");
+  StartInShop(tour, kRobot);
+  ShowGood(tour, kTriBlaster, "tri-blaster");
+  ShowGood(tour, kFlamethrower, "flamethrower");
+}
+
+void TourShopGuide(Tour& tour) {
+  Session& session = tour.session;
+  tour.start({}, [] { PrepareShooterSave([] { GameApp::s_FirstLogin = kStageShopGuide; }); });
+  tour.expect(PassComic(session) && AwaitMenus(session), "the shop guide");
+  tour.shot("shop-guide-welcome", 0);
+  tour.shot("shop-guide-offer", 2);
+  session.wait(3.5f);
+
+  const ShopGuide& guide = CMainMenu::GetMenuShop()->Guide();
+  for (ShopGuideStep shown{}; guide.isRunning() && shown != guide.step();) {
+    shown = guide.step();
+    tour.shot(fmt::format("shop-guide-step-{:02}", static_cast<int>(shown)), 0);
+    for (int move = 0; move < 4 && guide.isRunning() && guide.step() == shown; ++move) {
+      ObeyShopGuide(session);
+    }
+  }
+  tour.press("On5");
+  tour.shot("chapters-guide", 2.5f);
+  TapCentreCard(session);
+  tour.await("tu2/xiaoguankai.png");
+  tour.shot("levels-guide");
+}
+
+}  // namespace playtest
