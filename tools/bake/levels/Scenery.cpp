@@ -11,7 +11,6 @@ namespace bake::levels {
 namespace {
 
 constexpr int kSkyRows = 10;  // above the grid, for tall props
-constexpr int kCrustRows = 2;
 constexpr int kLayersOfTallStack = 8;
 
 // The tiles that lie over one another in each cell, the hindmost first.
@@ -126,9 +125,8 @@ class Dresser {
     if (footing == Scatter::Footing::kBuried) return rowInGround(prop, left);
     const int columns = prop.stamp.columns;
     const int row = storey.value_or(lowestGround(left, columns));
-    const bool fits = footing == Scatter::Footing::kLowest ? !meetsLandmark(left, columns)
-                                                           : isLevel(left, columns, row);
-    return fits ? std::optional(row) : std::nullopt;
+    const bool stands = footing == Scatter::Footing::kLowest || isLevel(left, columns, row);
+    return stands && !meetsLandmark(left, columns, row) ? std::optional(row) : std::nullopt;
   }
 
   // The floors of the slabs of ground that hang before a back wall.
@@ -142,12 +140,13 @@ class Dresser {
     return rows;
   }
 
-  // Whether a landmark, which wants the sky behind it, stands in these columns.
-  bool meetsLandmark(int left, int columns) {
+  // Whether a landmark, which wants its place to itself, stands there.
+  bool meetsLandmark(int left, int columns, int row) {
     return std::ranges::any_of(segment_.landmarks, [&](const Landmark& landmark) {
       const Prop& prop = theme_.prop(landmark.prop, landmark.place);
       const int start = landmark.column - prop.originColumn;
-      return left < start + prop.stamp.columns && start < left + columns;
+      return left < start + prop.stamp.columns && start < left + columns &&
+             landmark.row.value_or(row) == row;
     });
   }
 

@@ -125,6 +125,11 @@ void ForEachFace(const Grid& grid, auto paint) {
 void PaintEdges(Painter& painter, const Grid& grid) {
   ForEachFace(grid, [&](const Run& cell, int x, int facing) {
     painter.upright(Piece::kSide, x, cell.bottom(), facing);
+    // At the foot of a step the face goes on down, to give the lower ground's crust an end.
+    for (int row = cell.row - 1; row >= cell.row - kCrustRows; --row) {
+      if (!grid.isGround(cell.column, row) || !grid.isGround(cell.column - facing, row)) break;
+      painter.upright(Piece::kSide, x, row * kCell, facing);
+    }
   });
   for (const Run& cell : grid.cells("#")) {
     if (grid.isLand(cell.column, cell.row - 1)) continue;

@@ -6,6 +6,8 @@
 
 namespace bake::levels {
 
+constexpr int kCrustRows = 2;  // how deep the ground's surface is drawn
+
 // Each stamp is as wide as the segment and stands on the map's bottom edge.
 
 // Ground, slopes, ledges and gas vents.
