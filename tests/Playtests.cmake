@@ -28,3 +28,5 @@ foreach(level RANGE 0 4)
   add_playtest(level ${level} --hero 1)
   add_playtest(level ${level} --hero 2)
 endforeach()
+
+add_playtest(tour)
