@@ -44,6 +44,8 @@ std::unique_ptr<Screen> Fail(std::string_view what) {
 std::unique_ptr<Screen> Screen::open(const std::string& title, Size frame, Mode mode) {
   const bool offscreen = mode == Mode::kOffscreen;
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Wayland's library complains aloud when it is tried where there is no Wayland.
+  if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail("no display");
   std::unique_ptr<Screen> screen(new Screen);

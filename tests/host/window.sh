@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The real program in a real window, under Xvfb: window.sh ROTFALL
+set -u
+rotfall=$1
+data=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$data"' EXIT
+export SDL_AUDIODRIVER=dummy
+
+fail() {
+  echo "FAILED: $*"
+  exit 1
+}
+
+# refuses TEXT COMMAND...: a non-zero status, and one line that says why.
+refuses() {
+  local text=$1 said
+  shift
+  said=$("$@" --data-dir "$data" 2>&1) && fail "accepted: $*"
+  [[ $said == *"$text"* && $said != *$'\n'* ]] || fail "$* said: $said"
+}
+
+# until_saved KEY COMMAND...: repeats the command until the save holds the key.
+until_saved() {
+  local key=$1
+  shift
+  for _ in $(seq 120); do
+    grep -qsa "$key" "$data"/save.db* && return
+    "$@" 2>/dev/null
+    sleep 0.5
+  done
+  fail "$key was never saved"
+}
+
+refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY "$rotfall"
+refuses "no content pack" "$rotfall" --content "$data"
+
+# In a letterboxed window of half the size, a click on START opens the tank game's chapter map.
+"$rotfall" --tank --data-dir "$data" &
+window=$(timeout 60 xdotool search --sync --onlyvisible --name Rotfall) || fail "no window"
+xdotool windowsize --sync "$window" 640 600
+until_saved firstgame xdotool mousemove --window "$window" 179 319 click 1
+kill -TERM $!
+wait $! || fail "SIGTERM gave status $?"
+
+# Once the shooter has started for the first time, the tutorial is no longer to be had.
+"$rotfall" --data-dir "$data" --frame 400x240 &
+until_saved NP0000 true
+kill -TERM $!
+wait $! || fail "SIGTERM gave status $?"
+refuses "new player" "$rotfall" --tutorial
