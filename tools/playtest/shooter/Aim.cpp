@@ -59,11 +59,8 @@ bool GunReaches(const CGameControler& game, const MonsterInfomation& monster) {
 }
 
 bool PrefersGun(const CGameControler& game) {
-  const auto rate = [](const CarriedWeapon& weapon) {
-    return 1.0f * weapon.damage / weapon.interval;
-  };
-  constexpr int kPlenty = 300;
-  return game.arsenal.ammunition > kPlenty && rate(game.arsenal.gun) > rate(game.arsenal.blade);
+  constexpr int kPlenty = 400;
+  return game.arsenal.ammunition > kPlenty;
 }
 
 const MonsterInfomation* Nearest(const CGameControler& game, Vec2 to,

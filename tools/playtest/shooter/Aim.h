@@ -12,7 +12,7 @@ bool BladeReaches(const CGameControler& game, const MonsterInfomation& monster);
 bool BladeReaches(const CGameControler& game, const MapObject& object);
 // Follows the bullet's line through the map.
 bool GunReaches(const CGameControler& game, const MonsterInfomation& monster);
-// Bullets are spent only where they are clearly the quicker way.
+// With few bullets, he keeps them for what the blade cannot reach.
 bool PrefersGun(const CGameControler& game);
 
 inline float Gap(const CGameControler& game, const MonsterInfomation& monster) {

@@ -38,6 +38,7 @@ class Bot {
   void leap(int jumps, int direction = 0);
   bool sidestep(const MonsterInfomation& boss);
   bool keepDistance(const MonsterInfomation& boss);
+  void swatDown(const MonsterInfomation& aircraft);
   void attack(const MonsterInfomation& boss);
 
   const CGameControler& game_;

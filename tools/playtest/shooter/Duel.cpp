@@ -12,6 +12,7 @@ namespace playtest {
 namespace {
 
 constexpr float kCornered = 45;
+constexpr float kEarlyJump = 9;  // A second jump at this speed tops out at the aircraft's height.
 
 // Out of reach of the boss's close attacks.
 float SafeGap(const MonsterInfomation& boss) {
@@ -110,7 +111,8 @@ bool Bot::duel() {
     const int side = SideOf(game_, boss->x);
     if (IsCharging(*boss) && boss->facing == -side && Gap(game_, *boss) < 150) leap(1, side);
     if (const int jumps = JumpsToDodge(game_, *boss)) leap(jumps);
-  } else if (hero.jumps < jumpsWanted_ && hero.vy <= 0) {
+  } else if (hero.jumps < jumpsWanted_ &&
+             hero.vy <= (boss->kind == kCarrierBoss ? kEarlyJump : 0)) {
     hands_.tap(Button::kJump);
   }
 
@@ -172,6 +174,28 @@ bool Bot::keepDistance(const MonsterInfomation& boss) {
   return true;
 }
 
+// An aircraft is too flat for a bullet: it takes a swing timed to land at its height.
+void Bot::swatDown(const MonsterInfomation& aircraft) {
+  constexpr int kSwingLands = 16;
+  constexpr float kOneJumpReaches = 165;
+  const HeroMotion& hero = game_.hero;
+  const Size reach = game_.arsenal.blade.hitSize;
+  const int side = SideOf(game_, aircraft.x);
+  const bool inReach = Gap(game_, aircraft) < reach.width - 30 && hero.facing == side;
+
+  // One that hovers over the boss follows him if he backs away.
+  const bool overBoss = aircraft.x > hero.rightLimit + reach.width - 35;
+  hands_.walk(overBoss ? -1 : inReach ? 0 : side);
+  if (hero.jumps == 0) {
+    if (inReach && game_.arsenal.attackTimer <= 0)
+      leap(aircraft.y - hero.y < kOneJumpReaches ? 1 : 2);
+    return;
+  }
+  const float then = hero.y + kSwingLands * (hero.vy - kGravity * kSwingLands / 2);
+  const float above = aircraft.y - then - (hero.robot ? 50 : 0);
+  firing_ = hero.jumps >= jumpsWanted_ && above > 0 && above < reach.height && draw(kBladeSlot);
+}
+
 void Bot::attack(const MonsterInfomation& boss) {
   constexpr float kTooClose = 200;
   const HeroMotion& hero = game_.hero;
@@ -186,16 +210,11 @@ void Bot::attack(const MonsterInfomation& boss) {
     return strike(shoots ? kGunSlot : kBladeSlot, minion->x);
   }
   if (!boss.hittable) {
-    // Aircraft are too flat for a bullet, and take a blade at the top of a jump.
-    const MonsterInfomation* flier = Nearest(
-        game_, hero.position(), [](const auto& monster) { return monster.kind == kAircraft; });
+    const MonsterInfomation* flier =
+        Nearest(game_, {hero.viewLeft(), hero.y},
+                [](const auto& monster) { return monster.kind == kAircraft; });
     if (!flier) return stand();
-    if (game_.arsenal.gun.id == kClusterLauncher && GunReaches(game_, boss))
-      return strike(kGunSlot, boss.x);
-    hands_.walk(Gap(game_, *flier) > 80 ? SideOf(game_, flier->x) : 0);
-    if (hero.jumps == 0 && Gap(game_, *flier) < 200) leap(2);
-    firing_ = hero.jumps > 0 && draw(kBladeSlot);
-    return;
+    return swatDown(*flier);
   }
   if (GunReaches(game_, boss)) return strike(kGunSlot, boss.x);
   if (BladeReaches(game_, boss)) return strike(kBladeSlot, boss.x);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/hero/HeroPhysics.h"
 #include "tools/playtest/shooter/Aim.h"
 #include "tools/playtest/shooter/Bot.h"
 
@@ -15,6 +16,14 @@ constexpr float kSightAhead = 300;
 
 bool Flies(const MonsterInfomation& monster) {
   return monster.kind == kBomber || monster.kind == kAircraft;
+}
+
+// Turning round takes a step, which must not be off a ledge.
+bool CanFace(const CGameControler& game, float x) {
+  HeroMotion hero = game.hero;
+  const int side = SideOf(game, x);
+  return hero.facing == side || InWall(game.stage.front->GetSolids(), hero,
+                                       {hero.x + side * hero.walkSpeed(), hero.y - kAirProbe});
 }
 
 bool HasGun(const CGameControler& game) {
@@ -57,7 +66,7 @@ bool Bot::fight() {
     return worthIt && HasGun(game_) && Gap(game_, monster) < sight && GunReaches(game_, monster);
   };
   const MonsterInfomation* target = Nearest(game_, game_.hero.position(), [&](const auto& monster) {
-    return monster.hittable && (canCut(monster) || canShoot(monster));
+    return monster.hittable && CanFace(game_, monster.x) && (canCut(monster) || canShoot(monster));
   });
   if (!target) return false;
   const bool shoots = canShoot(*target) && (PrefersGun(game_) || !canCut(*target));

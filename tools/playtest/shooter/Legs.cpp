@@ -17,8 +17,8 @@ bool IsMuchTheSame(const Destination& a, const Destination& b) {
 
 bool IsOnFirmGround(const CGameControler& game) {
   HeroMotion hero = game.hero;
-  return !hero.onObject && !hero.inSlowZone && hero.jumps == 0 &&
-         InWall(game.stage.front->GetSolids(), hero, {hero.x, hero.y - kAirProbe});
+  const Solids land{game.stage.front->GetTerrain(), {}};
+  return !hero.inSlowZone && hero.jumps == 0 && InWall(land, hero, {hero.x, hero.y - kAirProbe});
 }
 
 // A place to stand, some way further along the route than the hero is.
@@ -65,7 +65,13 @@ bool Legs::headFor(const CGameControler& game, const Destination& destination, i
 bool Legs::findFooting(const CGameControler& game) {
   constexpr engine::Rect kAnywhere{-1e5, -1e5, 2e5, 2e5};
   if (IsOnFirmGround(game)) return false;
-  return headFor(game, destination_, effort_) || headFor(game, {kAnywhere});
+  if (headFor(game, destination_, effort_) || headFor(game, {kAnywhere})) return true;
+
+  // No landing is in sight: all that is left is to go on, and to look again next frame.
+  failures_.clear();
+  hands_.walk(game.hero.facing);
+  if (game.hero.vy < 0) hands_.tap(Button::kJump);
+  return true;
 }
 
 std::optional<Route> Legs::plan(const CGameControler& game, const Destination& destination,

@@ -18,6 +18,7 @@ constexpr int kFramesPerChoice = 5;
 // Costs are in frames. The last jump is dear: it is what saves him when something goes wrong.
 constexpr float kJumpCost = 8;
 constexpr float kLastJumpCost = 40;
+constexpr float kSteppingOffCost = 3;  // A frame. A jump from the edge leaves more to spare.
 constexpr float kHarmCost = 12;
 constexpr float kGreed = 2;  // How much being near counts for more than having been quick.
 constexpr float kLostBelow = -40;
@@ -87,6 +88,7 @@ class Rehearsal {
     moment.standing = grounded && !hero.onObject;
     for (MapObject& object : objects_) moment.cost += harmOf(object, hero);
     if (hero.inAir && isInReachOfMonster(hero)) moment.cost += kHarmCost / 4;
+    if (hero.inAir && hero.jumps == 0) moment.cost += kSteppingOffCost;
     hero.vx = 0;
     const bool acrossScreen = Walk(hero, direction, game_.level.width) || game_.phase.arenaLocked;
     Advance(solids, hero, direction != 0, acrossScreen);
