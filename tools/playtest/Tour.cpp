@@ -16,8 +16,8 @@ struct Leg {
 constexpr Leg kLegs[] = {
     {"start-up", TourStartUp},  {"home", TourHome},     {"heroes", TourHeroChoice},
     {"chapters", TourChapters}, {"shop", TourShop},     {"shop-guide", TourShopGuide},
-    {"tutorial", TourTutorial}, {"battle", TourBattle}, {"levels", TourLevels},
-    {"bosses", TourBosses},     {"tank", TourTank},
+    {"tutorial", TourTutorial}, {"battle", TourBattle}, {"results", TourResults},
+    {"levels", TourLevels},     {"bosses", TourBosses}, {"tank", TourTank},
 };
 
 }  // namespace

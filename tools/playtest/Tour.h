@@ -36,6 +36,7 @@ void TourShop(Tour& tour);
 void TourShopGuide(Tour& tour);
 void TourTutorial(Tour& tour);
 void TourBattle(Tour& tour);
+void TourResults(Tour& tour);
 void TourLevels(Tour& tour);
 void TourTank(Tour& tour);
 void TourBosses(Tour& tour);

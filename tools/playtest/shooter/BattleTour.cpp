@@ -45,6 +45,27 @@ void ShowSkill(Tour& tour, Hands& hands, int hero) {
   Await(tour, "the skill's end", [] { return !Game().skill.active; });
 }
 
+void AwaitOffer(Tour& tour) {
+  Await(tour, "the offer",
+        [] { return Game().overlays.offer && Game().overlays.offer->IsShown(); });
+}
+
+// Plays the first level to its result, for a player who can afford whatever is offered.
+void WinFirstLevel(Tour& tour, int hero) {
+  Load(tour, 0, hero);
+  GameApp::s_Money = 40000;
+  GameApp::s_Medal = 100;
+  Await(tour, "the level", [] { return Game().TakesInput(); });
+  Bot bot(tour.session, Game());
+  Await(
+      tour, "a win",
+      [&] {
+        bot.play();
+        return Game().overlays.offer != nullptr;
+      },
+      300);
+}
+
 }  // namespace
 
 void TourBattle(Tour& tour) {
@@ -79,9 +100,28 @@ void TourBattle(Tour& tour) {
   tour.shot("battle-revive");
   tour.press("sell/guan.png");
   tour.shot("battle-loss", 1.5f);
-  Await(tour, "the offer",
-        [] { return Game().overlays.offer && Game().overlays.offer->IsShown(); });
+  AwaitOffer(tour);
   tour.shot("battle-loss-offer");
+  tour.press("tu18/close.png");
+  tour.shot("battle-loss-buttons");
+}
+
+void TourResults(Tour& tour) {
+  WinFirstLevel(tour, kSoldier);
+  tour.shot("result-victory", 0.9f);
+  AwaitOffer(tour);
+  tour.shot("result-gun-offer");
+  tour.press("tu18/buy.png");
+  tour.press("On4");
+  tour.shot("result-gun-bought");
+  tour.press("tu18/close.png");
+  tour.shot("result-stars");
+
+  WinFirstLevel(tour, kRanger);
+  AwaitOffer(tour);
+  tour.shot("result-draw-offer");
+  tour.press("tu18/buy.png");
+  tour.shot("result-draw-prize");
 }
 
 void TourLevels(Tour& tour) {

@@ -31,14 +31,19 @@ Moment MomentOf(const CGameControler& game) {
   if (game.overlays.offer)
     return game.overlays.offer->IsShown() ? Moment{"offer", 80} : Moment{"result", 330};
   if (game.parent()->childByTag(3)) return {"loading", 60};
-  if (!game.isTouchEnabled()) return phase.landed ? Moment{"landing", 10} : Moment{"fly-in", 20};
+  if (!game.isTouchEnabled()) return phase.landed ? Moment{"landing", 10} : Moment{"fly-in", 60};
   if (game.guide.paused) return {fmt::format("board-{}", game.guide.text), 20};
   if (game.skill.active) return game.skill.running ? Moment{"skill", 60} : Moment{"cut-in", 90};
   if (game.childByTag(tag::kPauseVeil)) return {"pause", 50};
   if (phase.scrollingToArena) return {"boss-warning", 90};
   if (phase.bossReward) return {"reward", 200};
+  if (game.limit.intro) return {"limit", 30};
+  if (game.stage.front->childByTag(tag::kPlane)) return {"supply", 200};
+  if (game.childByTag(tag::kWaveBanner)->isVisible()) return {"wave", 45};
   if (game.childByTag(tag::kTalkBoard)) return {fmt::format("talk-{}", game.guide.text), 60};
   if (game.foes.boss.bar) return {"boss", 240};
+  if (game.foes.combo.count >= 3) return {"combo", 25};
+  if (game.progress.killQuota > 0) return {"quota", 30};
   if (game.controls.firing) return {fmt::format("fight-{}", game.level.segment + 1), 90};
   return {fmt::format("play-{}", game.level.segment + 1), 240};
 }
