@@ -22,7 +22,7 @@ const Keyboard::Keys kAlly{SDL_SCANCODE_2, SDL_SCANCODE_KP_2};
 const Keyboard::Keys kPause{SDL_SCANCODE_P};
 
 constexpr float kJoystickPush = 0.3f;  // Of the joystick's width: a diagonal push stays on it.
-constexpr float kDragLead = 200;       // Far enough ahead to pass over no icon at the screen's top.
+constexpr float kDragLead = 2000;  // Beyond the window, so that it never lands on the star icon.
 
 // Of two opposite keys, the one pressed last wins.
 float Axis(const Keyboard& keyboard, Keyboard::Keys less, Keyboard::Keys more) {

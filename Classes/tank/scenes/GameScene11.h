@@ -38,7 +38,7 @@ class GameScene11 : public Battlefield {
   int gold() const { return gold_; }
   Outcome outcome() const { return outcome_; }
   const std::vector<bool>& missionResults() const { return missionResults_; }
-  bool isUnderWay() const override { return started_ && !paused_; }
+  bool isUnderWay() const override;
 
   int controlType() const { return controls_.type; }
   void setControlType(int type);
@@ -132,6 +132,7 @@ class GameScene11 : public Battlefield {
   bool airStrikeUsed_ = false;
   bool started_ = false;
   bool paused_ = false;
+  engine::Weak<TheAlert> popup_;
   Outcome outcome_ = Outcome::kOpen;
   std::vector<bool> missionResults_;
   Controls controls_;

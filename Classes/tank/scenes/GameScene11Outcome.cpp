@@ -32,14 +32,14 @@ void GameScene11::operateAllSchedulerAndActions(Operation operation) {
 
 TheAlert* GameScene11::pauseUnder(TheAlert::Kind kind, int tag) {
   // A popup that is still on its way out would freeze there, and go on swallowing touches.
-  for (Node* child : std::vector(children())) {
-    if (dynamic_cast<TheAlert*>(child)) child->removeFromParent();
-  }
+  if (popup_) popup_->removeFromParent();
   operateAllSchedulerAndActions(kPause);
-  TheAlert* popup = TheAlert::create(kind);
-  addChild(popup, z::kPopup, tag);
-  return popup;
+  popup_ = TheAlert::create(kind);
+  addChild(popup_, z::kPopup, tag);
+  return popup_;
 }
+
+bool GameScene11::isUnderWay() const { return started_ && !(popup_ && popup_->isOnStage()); }
 
 void GameScene11::destoryBoss(bool openPortal) {
   if (openPortal) placePortal(map_->endPoint());

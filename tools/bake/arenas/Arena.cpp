@@ -13,6 +13,13 @@ constexpr int kPanelColumns = 4;
 constexpr int kDisplayRows = 1;
 constexpr size_t kFewestBreakables = 10;
 
+struct Span {
+  int first, last;
+  constexpr bool has(int index) const { return index >= first && index <= last; }
+};
+constexpr Span kFireButtonColumns{13, 14};
+constexpr Span kFireButtonRows{8, 9};
+
 constexpr std::string_view kSolid = "#@";
 constexpr std::string_view kBreakable = "ox";
 constexpr std::string_view kAllMarks = ".#@oxPEXBN123456789";
@@ -71,6 +78,12 @@ std::optional<std::string> Arena::fault() const {
     return "expected one P, one X and at least one E";
   }
   if (find(kBreakable).size() < kFewestBreakables) return "too few breakable tiles for a pickup";
+
+  for (Cell cell : find("PEXBN")) {
+    if (kFireButtonColumns.has(cell.column) && kFireButtonRows.has(cell.row)) {
+      return fmt::format("the fire button hides an {}", at(cell));
+    }
+  }
 
   const std::vector<Cell> open = reachable();
   for (Cell cell : find("XENox")) {
