@@ -43,6 +43,7 @@ void ccbLayer::AllMove() {
 void ccbLayer::AllBack() {
   changingMode_ = shopOpening_ = leaving_ = false;
   SetSpriteDisable(false);
+  icons_->setVisible(false);
   if (OnCarousel()) introTicks_ = 0;
   Move("zhuanchang hui");
 }

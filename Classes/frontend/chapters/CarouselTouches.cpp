@@ -24,7 +24,8 @@ constexpr int kTipTag = 101;
 
 bool ccbLayer::IsCovered() const {
   const ccbShopMenu* shop = CMainMenu::GetMenuShop();
-  return CMainMenu::GetScene()->childByTag(CMenuLoading::kPanelTag) || (shop && shop->IsActive());
+  return shop->IsActive() || shop->IsHandingBack() ||
+         CMainMenu::GetScene()->childByTag(CMenuLoading::kPanelTag);
 }
 
 bool ccbLayer::CardsTakeTouches() const {

@@ -158,7 +158,7 @@ void ccbLayer::ObjectShow() {
   if (row_.settle()) {
     if (grip_ == Grip::kFree && IsChapterOpen(chapter) && IntroOver()) {
       cards_[chapter].setX(CardRow::kCentre);
-      hiddenLevel_->setVisible(chapter != kTowerChapter);
+      hiddenLevel_->setVisible(chapter != kTowerChapter && !IsCovered());
       HideShow();
     }
     ShowBackground(chapter);
