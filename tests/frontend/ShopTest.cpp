@@ -1,0 +1,313 @@
+#include "MenusFixture.h"
+#include "engine/base/System.h"
+#include "frontend/shop/Trade.h"
+#include "frontend/shop/WeeklyOffer.h"
+
+using namespace playtest;
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+namespace {
+
+constexpr int kDay = 24 * 60 * 60;
+
+class TradeTest : public testing::Test {
+ protected:
+  Session session;
+  GameApp firstStart;
+};
+
+TEST_F(TradeTest, PricesClimbWithTheLevelAndFallOnOffer) {
+  const struct {
+    bool owned;
+    int level;
+    int price;
+    int onOffer;
+  } cases[] = {
+      {false, 0, 1500, 1200}, {true, 0, 2250, 1800}, {true, 2, 3750, 3000}, {true, 3, 0, 0}};
+  for (const auto& [owned, level, price, onOffer] : cases) {
+    GameApp::s_WeaponOwn[kTriBlaster] = owned;
+    GameApp::s_WeaponLevel[kTriBlaster] = level;
+    GameApp::s_ShopOnSell[0] = kShotgun;
+    EXPECT_EQ(trade::NextPrice(kTriBlaster), price);
+    GameApp::s_ShopOnSell[0] = kTriBlaster;
+    EXPECT_EQ(trade::NextPrice(kTriBlaster), onOffer);
+  }
+}
+
+TEST_F(TradeTest, APurchaseTakesItsOwnCurrencyOrNothing) {
+  GameApp::s_Money = 36800;
+  GameApp::s_Medal = 279;
+  EXPECT_FALSE(trade::Buy(kMinigun));
+  ++GameApp::s_Medal;
+  EXPECT_TRUE(trade::Buy(kMinigun));
+  EXPECT_TRUE(trade::Buy(kClusterLauncher));
+  EXPECT_EQ(GameApp::s_Money + GameApp::s_Medal, 0);
+  EXPECT_EQ(trade::Stock(kMinigun), 200);
+  EXPECT_EQ(trade::Stock(kClusterLauncher), 45);
+  EXPECT_FALSE(trade::Upgrade(kMinigun));
+  EXPECT_FALSE(trade::BuyPacks(kMinigun, 1));
+}
+
+TEST_F(TradeTest, FillingUpStopsAtTheLimit) {
+  GameApp::s_BulletNum[kPistol] = 995;
+  EXPECT_TRUE(trade::BuyPacks(kPistol, trade::PacksToFill(kPistol)));
+  EXPECT_FALSE(trade::BuyPacks(kPistol, 1));
+  EXPECT_FALSE(trade::Buy(kHealBox));
+  EXPECT_EQ(trade::Stock(kPistol), 999);
+  EXPECT_EQ(GameApp::s_Money, 2000 - 30);
+}
+
+TEST_F(TradeTest, EachHeroGetsWeaponsThatHeCanHold) {
+  for (int gun : {kCrossbow, kTripleCrossbow, kSmg}) GameApp::s_WeaponOwn[gun] = 1;
+  const std::array<int, 3> cases[] = {{kRanger, kThornSickle, kTripleCrossbow},
+                                      {kRobot, kRocketFist, kTripleCrossbow},  // He owns no gun.
+                                      {kSoldier, kMachete, kSmg}};
+  for (const auto& [hero, blade, gun] : cases) {
+    GameApp::s_HeroType = hero;
+    trade::RepairEquipment();
+    EXPECT_THAT(GameApp::s_WeaponUse, testing::ElementsAre(blade, gun, testing::_));
+  }
+}
+
+TEST_F(TradeTest, AnOffersStockThatRunsOutComesBack) {
+  const std::array<int, 4> cases[] = {{3, 2, 1, 1}, {3, 3, 100, 0}, {3, 5, 98, 0}, {0, 250, 50, 0}};
+  for (const auto& [stock, sold, left, firstStock] : cases) {
+    GameApp::s_OnSaleNum = stock;
+    GameApp::s_OnSaleTimes = 1;
+    weekly_offer::OnSaleMin(sold);
+    EXPECT_EQ(GameApp::s_OnSaleNum, left);
+    EXPECT_EQ(GameApp::s_OnSaleTimes, firstStock);
+  }
+}
+
+class ShopTest : public MenusTest {
+ protected:
+  void LaunchToShop(const std::function<void()>& save = {}) {
+    LaunchToHome(save);
+    Open(0, -1, true);
+  }
+  void LookAt(int good) {
+    if (Shop().IsDetailOpen()) PressAndSettle("On6");
+    ASSERT_TRUE(OpenGood(session, good));
+  }
+};
+
+TEST_F(ShopTest, EveryDealOutlivesARestart) {
+  LaunchToShop([] {
+    GameApp::s_Money = 5000;
+    GameApp::s_Medal = 100;
+    GameApp::s_Healbox = 0;
+    GameApp::s_HeroType = kRanger;
+  });
+  const struct {
+    int good;
+    const int& value;
+    int expected;
+    int coins;
+    int medals;
+  } deals[] = {
+      {kHealBox, GameApp::s_Healbox, 1, 4700, 100},
+      {kGrenade, GameApp::s_GrenadeNum, 1, 4440, 100},
+      {kCrossbow, GameApp::s_BulletNum[kCrossbow], 70, 4440, 50},
+      {kThornSickle, GameApp::s_WeaponOwn[kThornSickle], 1, 4440, 20},
+  };
+  for (const auto& [good, value, expected, coins, medals] : deals) {
+    SCOPED_TRACE(good);
+    LookAt(good);
+    Press("tu3/goumai.png");
+    RestartToHome();
+    EXPECT_EQ(value, expected);
+    EXPECT_EQ(GameApp::s_Money, coins);
+    EXPECT_EQ(GameApp::s_Medal, medals);
+    Open(0, -1, true);
+  }
+}
+
+TEST_F(ShopTest, AGunIsBoughtUpgradedStockedAndEquipped) {
+  LaunchToShop([] { GameApp::s_Money = 10000; });
+  LookAt(kSmg);
+  Press("tu3/goumai.png");
+  for (int level = 0; level < kMaxWeaponLevel; ++level) Press("tu3/shengji.png");
+  EXPECT_TRUE(Shows("tu3/max.png"));
+  Press("tu3/wuqizidan1.png");
+  Press("tu3/buy/2.png");
+  Press("tu3/wuqizidan2.png");
+  Press("tu3/zhuangbei1.png");
+  Press("On6");
+  EXPECT_TRUE(Shop().IsDetailOpen());
+  EXPECT_TRUE(Await("tu3/qiang2/4.png"));
+
+  RestartToHome();
+  EXPECT_EQ(GameApp::s_WeaponUse[kGunSlot], kSmg);
+  EXPECT_EQ(GameApp::s_WeaponLevel[kSmg], 3);
+  EXPECT_EQ(GameApp::s_BulletNum[kSmg], 90 + 300);
+  EXPECT_EQ(GameApp::s_Money, 10000 - 500 - 750 - 1000 - 1250 - 1200);
+}
+
+TEST_F(ShopTest, GesturesHaveTheirThresholds) {
+  LaunchToShop();
+  const auto drag = [&](float pixels) {
+    const engine::Vec2 start = ToWindow({200, 359});
+    session.swipe(start, start + engine::Vec2{pixels, 0}, 4);
+    session.wait(1);
+  };
+  drag(81);
+  drag(-80);
+  EXPECT_EQ(Shop().Page(), 0);
+  drag(-81);
+  EXPECT_EQ(Shop().Page(), 1);
+  drag(15);
+  EXPECT_FALSE(Shop().IsDetailOpen());
+
+  EXPECT_FALSE(OpenGood(session, kTripleCrossbow));
+  TurnShopPage(session);
+  EXPECT_EQ(Shop().Page(), 5);
+  Tap({440, 229});
+  EXPECT_TRUE(Shows("tu14/qidai.png"));
+}
+
+TEST_F(ShopTest, TheBottomBarShowsAnEquippedWeaponAndAGunFiresForThreeSeconds) {
+  LaunchToShop();
+  Tap({250, 25});
+  session.wait(1);
+  EXPECT_EQ(Shop().ShownGood(), kMachete);
+  EXPECT_EQ(Shop().Preview().shots().count(), 0);
+
+  Tap({355, 25});
+  session.wait(2.9f);
+  EXPECT_EQ(Shop().ShownGood(), kPistol);
+  EXPECT_GT(Shop().Preview().shots().count(), 0);
+  session.wait(0.7f);
+  EXPECT_EQ(Shop().Preview().shots().count(), 0);
+}
+
+TEST_F(ShopTest, ClusterFragmentsDoNotPileUp) {
+  LaunchToShop();
+  LookAt(kClusterLauncher);
+  session.wait(5);
+  EXPECT_EQ(Shop().Preview().shots().count(), 0);
+}
+
+TEST_F(ShopTest, TheOfferChangesWithTheWeekAndDrainsWithTheHours) {
+  // It is noon on the 1st: the first visit counts as part of a week that began without stock.
+  LaunchToShop();
+  EXPECT_THAT(GameApp::s_OnSaleNum, AllOf(Ge(1), Le(100)));
+  EXPECT_TRUE(Shows("tu3/onsale/jiatui.png"));
+
+  const auto visitAfter = [&](int days) {
+    session.advanceClock(days * kDay);
+    session.restart();
+    GameApp::LoadAll();
+    Open(0, -1, true);
+  };
+  visitAfter(7);
+  const int offer = weekly_offer::Weapon();
+  const int stock = GameApp::s_OnSaleNum;
+  EXPECT_THAT(kWeeklyOffers, testing::Contains(offer));
+  EXPECT_THAT(stock, AllOf(Ge(200 - 3 * 36), Le(199)));
+  EXPECT_TRUE(Shows("tu3/onsale/xianshi.png"));
+
+  visitAfter(0);
+  EXPECT_EQ(GameApp::s_OnSaleNum, stock);
+  visitAfter(5);
+  EXPECT_EQ(weekly_offer::Weapon(), offer);
+  EXPECT_LE(GameApp::s_OnSaleNum, 100);
+  visitAfter(1);
+  EXPECT_THAT(GameApp::s_OnSaleNum, AllOf(Ge(200 - 3 * 12), Le(200)));
+  EXPECT_EQ(GameApp::s_OnSaleTimes, 1);
+}
+
+TEST_F(ShopTest, ThePanelSellsTheOfferOnlyToItsHero) {
+  LaunchToHome([] {
+    GameApp::s_ShopOnSell[0] = kTriBlaster;
+    GameApp::SaveOnSale();
+  });
+  Open(0, -1, true);
+  Press("tu3/onsale/anniu1.png");
+  EXPECT_EQ(GameApp::s_Money, 2000);
+
+  GameApp::s_HeroType = kRobot;
+  Open(0, -1, true);
+  const int stock = GameApp::s_OnSaleNum;
+  Press("tu3/onsale/anniu1.png");
+  EXPECT_EQ(GameApp::s_Money, 2000 - 1200);
+  EXPECT_EQ(GameApp::s_OnSaleNum, stock - 1);
+  EXPECT_TRUE(Shows("tu3/onsale/yihuode.png"));
+}
+
+class ShopGuideTest : public MenusTest {
+ protected:
+  void LaunchToGuide(int coins = 2000, HeroType hero = kSoldier) {
+    Launch([=] {
+      GameApp::s_FirstLogin = kStageShopGuide;
+      GameApp::s_Money = coins;
+      GameApp::s_HeroType = hero;
+    });
+    ReachShop();
+  }
+  void ReachShop() { ASSERT_TRUE(PassComic(session) && AwaitMenus(session)); }
+  void ObeyUntil(const std::function<bool()>& done) {
+    for (int move = 0; move < 30 && !done(); ++move) ObeyShopGuide(session);
+    ASSERT_TRUE(done());
+  }
+  void ObeyUntil(ShopGuideStep step) {
+    ObeyUntil([step] { return Shop().Guide().step() == step; });
+  }
+  void ExpectToEndWith(int coins) {
+    ASSERT_TRUE(FinishShopGuide(session));
+    PressAndSettle("On5");
+    EXPECT_TRUE(Shows("tu/a1.png"));
+    session.restart();
+    GameApp::LoadAll();
+    EXPECT_EQ(GameApp::s_FirstLogin, kStageFirstLevel);
+    EXPECT_EQ(GameApp::s_Money, coins);
+  }
+};
+
+TEST_F(ShopGuideTest, NothingOutsideTheScriptWorks) {
+  LaunchToGuide();
+  ObeyUntil(ShopGuideStep::kPick);
+  PressAndSettle("On5");
+  TurnShopPage(session);
+  TurnShopPage(session, false);
+  Tap({200, 229});
+  Tap({250, 25});
+  EXPECT_EQ(Shop().Page(), 3);
+  EXPECT_FALSE(Shop().IsDetailOpen());
+
+  ObeyUntil(ShopGuideStep::kEquip);
+  for (const auto button : {"tu3/shengji.png", "tu3/wuqizidan1.png", "On6"}) Press(button);
+  ObeyUntil(ShopGuideStep::kPacks);
+  for (const auto button : {"tu3/buy/2.png", "tu3/buy/3.png", "On6"}) Press(button);
+  ExpectToEndWith(2000 - 1730);
+}
+
+TEST_F(ShopGuideTest, ARestartAfterAnyStepRepeatsNoPurchase) {
+  LaunchToGuide();
+  for (const int coins : {1500, 750, 510, 270}) {
+    ObeyUntil([coins] { return GameApp::s_Money == coins; });
+    session.restart();
+    ReachShop();
+  }
+  ExpectToEndWith(270);
+  EXPECT_EQ(GameApp::s_WeaponUse[kGunSlot], kSmg);
+}
+
+TEST_F(ShopGuideTest, AnUpgradeAndPacksThatCannotBePaidForArePassed) {
+  LaunchToGuide(700);
+  ExpectToEndWith(700 - 500 - 120);
+}
+
+TEST_F(ShopGuideTest, AGunThatCannotBePaidForIsPassed) {
+  LaunchToGuide(499);
+  ExpectToEndWith(499);
+}
+
+TEST_F(ShopGuideTest, AHeroWhoCannotHoldTheGunIsLetGo) {
+  LaunchToGuide(2000, kRanger);
+  ExpectToEndWith(2000);
+}
+
+}  // namespace
