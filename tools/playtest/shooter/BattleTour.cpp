@@ -83,20 +83,11 @@ void TourBattle(Tour& tour) {
   tour.shot("battle-pause");
   tour.press("On1");
 
-  // He walks on without a jump, into the level's first trench.
-  Bot bot(tour.session, Game());
+  // He stands still before a boss, with nothing to heal him.
+  Load(tour, kFirstGalleryLevel, kSoldier);
+  GameApp::s_Healbox = 0;
   Await(
-      tour, "the second segment",
-      [&] {
-        bot.play();
-        return Game().level.segment == 1;
-      },
-      120);
-  Await(tour, "the revive panel", [&] {
-    if (Game().TakesInput()) hands.walk(1);
-    return Game().phase.panelOpen;
-  });
-  hands.letGo();
+      tour, "the revive panel", [] { return Game().phase.panelOpen; }, 120);
   tour.shot("battle-revive");
   tour.press("sell/guan.png");
   tour.shot("battle-loss", 1.5f);
