@@ -54,7 +54,7 @@ constexpr Fixture kFixtures[] = {
     {'w', kBreakableWall, -20, 0, 1},
     {'W', kBreakableWall, -20, 0, 2},
     {'*', kMedal, -5, 25, 0, false},
-    {'@', kFish, 0, 10, 0, false},
+    {'@', kFish, 0, -110, 0, false},  // leaps from the depths under its mark
 };
 
 // An object that covers `cells` cells of a run, its bottom `dy` from theirs.

@@ -40,7 +40,7 @@ void BakeTheme(Job& job) {
   }
 }
 
-const SourceKind kThemes(".theme", 6 + kDrawingVersion, BakeTheme);
+const SourceKind kThemes(".theme", 7 + kDrawingVersion, BakeTheme);
 
 }  // namespace
 }  // namespace bake::levels
