@@ -126,7 +126,7 @@ bool IsDrawnBoard(const PrizeBoard& board) {
   return true;
 }
 
-int DrawWinningSlot(const PrizeBoard& board) {
+int RandomResult(const PrizeBoard& board) {
   for (int tier = kBestTier;; --tier) {
     const int slot = CountOut(SavedState::kPrizeSlots, kSpinSteps,
                               [tier](int i) { return TierOf(kSlotClasses[i]) == tier; });

@@ -41,4 +41,4 @@ PrizeBoard DrawPrizeBoard();
 // Whether DrawPrizeBoard can have made it.
 bool IsDrawnBoard(const PrizeBoard& board);
 // The slot that a spin wins, on a board that was drawn.
-int DrawWinningSlot(const PrizeBoard& board);
+int RandomResult(const PrizeBoard& board);

@@ -76,6 +76,6 @@ void CMainMenu::keyBackClicked() {
 void CMainMenu::ReleaseArmatureData() {
   if (--m_iArmatureDigit != 0) return;
   armature_library::Purge();
-  Texture::purgeCache();
   frame_cache::Purge();
+  Texture::purgeCache();
 }

@@ -78,7 +78,7 @@ TEST_F(Rules, TheReelPaysEachSlotAtItsOdds) {
   const PrizeBoard board{0, 1, 8, 2, 3, 4, 6, 28, 25, 32};
   ASSERT_TRUE(IsDrawnBoard(board));
   std::array<int, 10> wins{};
-  for (int spin = 0; spin < 100'000; ++spin) ++wins[DrawWinningSlot(board)];
+  for (int spin = 0; spin < 100'000; ++spin) ++wins[RandomResult(board)];
   const int expected[] = {14750, 14750, 14750, 12000, 9000, 20000, 0, 0, 0, 14750};
   for (int slot = 0; slot < 10; ++slot) {
     EXPECT_NEAR(wins[slot], expected[slot], expected[slot] / 25) << slot;

@@ -81,8 +81,8 @@ Scene* ccbChoseHero::CreateScene() {
 }
 
 ccbChoseHero::ccbChoseHero() {
-  BindButton("On1", [this] { Choose(kSoldier); });
-  BindButton("On2", [this] { Choose(kRanger); });
+  BindButton("On1", &ccbChoseHero::OnHero1);
+  BindButton("On2", &ccbChoseHero::OnHero2);
   for (const char* name : {"over", "over1", "over2"}) BindCallback(name, &ccbChoseHero::over);
   BindCallback("start", &ccbChoseHero::Appear);
   GameApp::AudioStopB();
@@ -106,7 +106,8 @@ void ccbChoseHero::onNodeLoaded(Node*) {
 
 void ccbChoseHero::ccTouchesBegan(Touches touches) {
   const float x = ToDesign(touches.front().location).x;
-  Choose(x < kSoldierEdge ? kSoldier : x > kRangerEdge ? kRanger : kRobot);
+  if (x < kSoldierEdge) return OnHero1();
+  x > kRangerEdge ? OnHero2() : OnHero3();
 }
 
 void ccbChoseHero::keyBackClicked() {
@@ -190,5 +191,7 @@ void ccbChoseHero::Guide2() {
 
 void ccbChoseHero::Guide3() {
   RemoveGuideBoard(this);
-  GameApp::FadeToScene(CFirstLogin::CreateScene(true, false));
+  OnNo();
 }
+
+void ccbChoseHero::OnNo() { GameApp::FadeToScene(CFirstLogin::CreateScene(true, false)); }

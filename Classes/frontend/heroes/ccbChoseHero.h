@@ -17,6 +17,9 @@ class ccbChoseHero : public LayoutScreen {
   void keyBackClicked() override;
 
  private:
+  void OnHero1() { Choose(kSoldier); }
+  void OnHero2() { Choose(kRanger); }
+  void OnHero3() { Choose(kRobot); }
   void Choose(HeroType hero);
   void over();
 
@@ -29,6 +32,7 @@ class ccbChoseHero : public LayoutScreen {
   void Guide1();
   void Guide2();
   void Guide3();
+  void OnNo();  // Leaves without a choice.
 
   bool busy_ = false;
   bool guiding_ = false;

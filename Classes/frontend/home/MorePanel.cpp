@@ -19,9 +19,9 @@ int SoundState() { return GameApp::s_VoiceOpen != 0 ? 1 : 0; }
 
 MorePanel::MorePanel() : help_(OpenLayout<ccbHelpLayer>()) {
   Sprite* housing = Sprite::create("tu7/about.png");
-  for (Page page : {kHelp, kSettings, kAbout}) {
-    tabs_.Add(housing, kTabs[page], [this, page] { OpenPage(page); });
-  }
+  tabs_.Add(housing, kTabs[kHelp], [this] { OnMoreHelp(); });
+  tabs_.Add(housing, kTabs[kSettings], [this] { OnMoreSet(); });
+  tabs_.Add(housing, kTabs[kAbout], [this] { OnMoreAbout(); });
   addChild(housing);
 
   help_->setPosition({-411, -251});
@@ -35,9 +35,8 @@ Sprite* MorePanel::MakeSettings() {
       MenuToggle::create({{"tu7/guan.png", "tu7/guan.png"}, {"tu7/kai.png", "tu7/kai.png"}},
                          [this](MenuItem*) { OnSetVoice(); }, {238, 10});
   soundToggle_->setSelectedIndex(SoundState());
-  MenuItem* rename =
-      MenuItem::create("tu7/xiugai.png", "tu7/xiugai2.png",
-                       [this](MenuItem*) { nameField_->openKeyboard(); }, {142, 170});
+  MenuItem* rename = MenuItem::create("tu7/xiugai.png", "tu7/xiugai2.png",
+                                      [this](MenuItem*) { InputName(); }, {142, 170});
 
   Sprite* page = Sprite::create("tu7/ying.png", {50, -46});
   page->addChild(Sprite::create("tu7/settings-heading.png", {192, 300}));
@@ -48,18 +47,19 @@ Sprite* MorePanel::MakeSettings() {
 
 void MorePanel::Close() {
   if (page_ == kHelp) {
-    help_->HideHand();
+    help_->HelpMarkShow();
     page_.reset();
   }
   ShowOnly(std::nullopt);
 }
 
+void MorePanel::OnMoreHelp() {
+  if (page_ != kHelp || help_->HasOpenPage()) help_->ShowTopics();
+  OpenPage(kHelp);
+}
+
 void MorePanel::OpenPage(Page page) {
-  if (page != kHelp) {
-    help_->HideHand();
-  } else if (page_ != kHelp || help_->HasOpenPage()) {
-    help_->ShowTopics();
-  }
+  if (page != kHelp) help_->HelpMarkShow();
   page_ = page;
   tabs_.Select(page);
   ShowOnly(page);

@@ -16,16 +16,20 @@ class MorePanel : public engine::Node {
 
   // The panel slides in empty; Show then opens the page that it was left on.
   void Open() { ShowOnly(std::nullopt); }
-  void Show() { OpenPage(page_.value_or(kHelp)); }
+  void Show() { page_.value_or(kHelp) == kHelp ? OnMoreHelp() : OpenPage(*page_); }
   void Close();
 
  private:
   enum Page { kHelp, kSettings, kAbout, kPageCount };
 
   engine::Sprite* MakeSettings();
+  void OnMoreHelp();
+  void OnMoreSet() { OpenPage(kSettings); }
+  void OnMoreAbout() { OpenPage(kAbout); }
   void OpenPage(Page page);
   void ShowOnly(std::optional<Page> page);
   void OnSetVoice();
+  void InputName() { nameField_->openKeyboard(); }
 
   std::optional<Page> page_;
   TabRow tabs_;

@@ -97,9 +97,10 @@ RankingsPanel::RankingsPanel()
   listFrame_->addChild(nameField_);
 
   Menu* menu = Menu::create({}, kTabsOrigin);
-  for (int tab = 0; tab < std::ssize(kTabs); ++tab) {
-    tabs_.Add(menu, kTabs[tab], [this, tab] { ShowRank(tab); });
-  }
+  tabs_.Add(menu, kTabs[0], [this] { OnRank1(); });
+  tabs_.Add(menu, kTabs[1], [this] { OnRank2(); });
+  tabs_.Add(menu, kTabs[2], [this] { OnRank3(); });
+  tabs_.Add(menu, kTabs[3], [this] { OnRank4(); });
   addChild(menu);
 }
 

@@ -11,7 +11,7 @@ class RankingsPanel : public engine::Sprite {
 
   engine::TextField* NameField() const { return nameField_; }
 
-  void Open() { ShowRank(0); }
+  void Open() { OnRank1(); }
   // Replies that arrive from now on are dropped.
   void Close();
   // Asks for the shown list again, if there is one.
@@ -23,6 +23,11 @@ class RankingsPanel : public engine::Sprite {
  private:
   static constexpr int kNoTab = -1;
 
+  // Coins, achievements, kills and stars.
+  void OnRank1() { ShowRank(0); }
+  void OnRank2() { ShowRank(1); }
+  void OnRank3() { ShowRank(2); }
+  void OnRank4() { ShowRank(3); }
   void ShowRank(int tab);
   void ShowRank(const RankList& list);
 

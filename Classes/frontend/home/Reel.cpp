@@ -50,5 +50,5 @@ int Reel::NextSlot() {
   }
   resultPlaced_ = true;
   turnsSinceResult_ = 0;
-  return DrawWinningSlot(board_);
+  return RandomResult(board_);
 }

@@ -23,8 +23,8 @@ ccbHelpLayer::ccbHelpLayer() {
   for (int page : kPageOfButton) {
     ++number;
     BindButton(fmt::format("On{}", number), [this, page] { OpenPage(page); });
-    BindCallback(fmt::format("ok{}", number), [this] { setTouchEnabled(true); });
-    BindCallback(fmt::format("end{}", number), [this] { openPage_ = kNoPage; });
+    BindCallback(fmt::format("ok{}", number), &ccbHelpLayer::OK);
+    BindCallback(fmt::format("end{}", number), &ccbHelpLayer::END);
   }
 }
 
@@ -44,7 +44,7 @@ void ccbHelpLayer::ShowTopics() {
 
 void ccbHelpLayer::OpenPage(int page) {
   if (HasOpenPage()) return;
-  HideHand();
+  HelpMarkShow();
   openPage_ = page;
   Play(OpeningTimeline(page));
   if (page == kLastPage) setTouchEnabled(true);

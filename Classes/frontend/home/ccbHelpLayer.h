@@ -14,12 +14,16 @@ class ccbHelpLayer : public LayoutScreen {
 
   bool HasOpenPage() const { return openPage_ != kNoPage; }
   void ShowTopics();
-  void HideHand() { hand_->setVisible(false); }
+  // The hand has shown the way, and goes.
+  void HelpMarkShow() { hand_->setVisible(false); }
 
  private:
   static constexpr int kNoPage = 0;
 
   void OpenPage(int page);
+  // The ends of a page's opening and of its closing.
+  void OK() { setTouchEnabled(true); }
+  void END() { openPage_ = kNoPage; }
 
   int openPage_ = kNoPage;
   engine::Ref<engine::Sprite> hand_;

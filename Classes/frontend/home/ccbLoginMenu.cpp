@@ -50,7 +50,7 @@ void ccbLoginMenu::LoginScene(Scene* scene, bool openAchievements) {
     home->OpenAchievements(true);
     return;
   }
-  home->Play();
+  home->Enter();
   if (newDay || GameApp::s_FirstLogin == kStageHeroGuide) {
     GrantFreeSpin(today);
     home->OnGetPrize();

@@ -48,6 +48,7 @@ class ccbLoginMenu : public LayoutScreen,
   void OnExitGame();
   void OnBack();
 
+  void Enter() { Play(); }
   void Appear();
   void Disappear();
   void Show();
