@@ -189,3 +189,8 @@ Image Session::capture() {
 }
 
 }  // namespace playtest
+
+#ifdef __SANITIZE_ADDRESS__
+// The OpenGL driver keeps memory in its globals. Were it unloaded, that would look like a leak.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
