@@ -194,6 +194,7 @@ class CGameControler : public engine::Layer {
   void GameOver();
 
   // flow/GuideScript.cpp and flow/GuideTalk.cpp
+  bool HasLearnt(Taught lesson) const { return !level.isTutorial() || guide.taught >= lesson; }
   void GuideCheck();
   void GuideOpenWay(Taught answered);
   void GuideTalk(int text, bool low);

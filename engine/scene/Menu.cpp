@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-void Align(const std::vector<Ref<Node>>& items, Vec2 direction, float gap) {
+void Align(const std::vector<Node*>& items, Vec2 direction, float gap) {
   const auto extent = [&](const Node* item) {
     const Rect box = item->boundingBox();
     return direction.x != 0 ? box.width : box.height;

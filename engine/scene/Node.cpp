@@ -8,6 +8,7 @@ namespace engine {
 
 Node::~Node() {
   for (Node* child : children_) child->parent_ = nullptr;
+  for (Node* child : children_) child->parentsShare_ = nullptr;
 }
 
 Affine Node::toParent() const {
@@ -28,6 +29,7 @@ void Node::setOpacity(int opacity) {
 void Node::addChild(Node* child, int z, int tag) {
   child->detachFromParent();
   child->parent_ = this;
+  child->parentsShare_ = child;
   child->z_ = z;
   child->tag_ = tag;
   insertInOrder(child);
@@ -50,13 +52,12 @@ void Node::removeAllChildren() {
 Node* Node::childByTag(int tag) const {
   const auto found =
       std::ranges::find_if(children_, [tag](Node* child) { return child->tag_ == tag; });
-  return found != children_.end() ? found->get() : nullptr;
+  return found != children_.end() ? *found : nullptr;
 }
 
 void Node::setZOrder(int z) {
   z_ = z;
   if (!parent_) return;
-  const Ref<Node> self = this;
   std::erase(parent_->children_, this);
   parent_->insertInOrder(this);
 }
@@ -107,7 +108,12 @@ void Node::detachFromParent() {
   if (!parent_) return;
   KeepUntilStepEnds(this);
   exit();
-  if (Node* parent = std::exchange(parent_, nullptr)) std::erase(parent->children_, this);
+  Node* parent = std::exchange(parent_, nullptr);
+  if (!parent) return;
+  std::vector<Node*>& siblings = parent->children_;
+  const auto sameZ = std::ranges::lower_bound(siblings, z_, {}, &Node::z_);
+  siblings.erase(std::find(sameZ, siblings.end(), this));
+  parentsShare_ = nullptr;
 }
 
 Scene::Scene() {

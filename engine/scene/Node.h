@@ -75,7 +75,7 @@ class Node : public Object {
 
   Node* parent() const { return parent_; }
   // In drawing order. Walk a copy if the walk adds, removes or reorders children.
-  const std::vector<Ref<Node>>& children() const { return children_; }
+  const std::vector<Node*>& children() const { return children_; }
   // The first child with the tag; null when there is none or it is no T.
   Node* childByTag(int tag) const;
   template <class T>
@@ -160,7 +160,9 @@ class Node : public Object {
   bool placedByCorner_ = false;
   bool onStage_ = false;
   Node* parent_ = nullptr;
-  std::vector<Ref<Node>> children_;
+  // A child holds its parent's share of itself, so that a crowded list shifts as plain memory.
+  Ref<Node> parentsShare_;
+  std::vector<Node*> children_;
   Agenda agenda_{*this};
 };
 

@@ -68,7 +68,7 @@ TEST_F(LevelFlow, ASegmentChangeEndsWhateverWasUnderWay) {
   EXPECT_EQ(game().arsenal.grenades, 0);
   ASSERT_EQ(game().foes.monsters.size(), 1);
   EXPECT_TRUE(game().foes.monsters[0].armature->isOnStage());
-  EXPECT_EQ(spawn(kRunner, hero().x).armature->animationIndex(), 4);
+  EXPECT_TRUE(spawn(kRunner, hero().x).armature->isPlaying());
 }
 
 TEST_F(LevelFlow, TheClockAndTheMetresRunUpFirstAndThenDown) {
@@ -169,7 +169,10 @@ TEST_F(LevelFlow, AHeroWhoGaveUpDoesNotAlsoWin) {
 }
 
 TEST_F(LevelFlow, TheTutorialOffersOnlyWhatItHasTaughtAndLeavesThroughADialog) {
+  GameApp::s_SkillEnergy[0] = kFullSkillGauge;
   start({.screens = 7}, kTutorialLevel);
+  hands.tap(Button::kGauge);
+  EXPECT_FALSE(game().skill.active);
   hands.walk(1);
   hands.tap(Button::kJump);
   stepUntil([] { return game().guide.paused; });

@@ -78,7 +78,7 @@ TEST_F(ChaptersTest, TheLevelPageShowsWhatWasEarned) {
   const auto pictures = [](int slot) {
     std::vector<std::string_view> names;
     for (const auto& child : CMainMenu::GetMenuLevel()->Slot(slot)->children()) {
-      names.push_back(static_cast<engine::Sprite*>(child.get())->picture());
+      names.push_back(static_cast<engine::Sprite*>(child)->picture());
     }
     return names;
   };

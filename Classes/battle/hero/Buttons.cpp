@@ -61,22 +61,19 @@ void CGameControler::CreateButtons() {
 }
 
 void CGameControler::ButtonPressCheck() {
-  const auto isTaught = [this](Taught lesson) {
-    return !level.isTutorial() || guide.taught >= lesson;
-  };
   for (const auto& [button, shownFrom] : kLessons) {
-    const bool shown = isTaught(shownFrom) && (button != Button::kGrenade || arsenal.grenades > 0);
+    const bool shown = HasLearnt(shownFrom) && (button != Button::kGrenade || arsenal.grenades > 0);
     const bool pressed = shown && LooksPressed(controls, button);
     childByTag(PictureTag(button))->setVisible(shown && !pressed);
     childByTag(PressedTag(button))->setVisible(pressed);
   }
   if (!level.isTutorial()) return;
 
-  if (!isTaught(Taught::kLever)) {
+  if (!HasLearnt(Taught::kLever)) {
     controls.lever.blade->setVisible(false);
     controls.lever.gun->setVisible(false);
   }
-  if (!isTaught(Taught::kSkill) || skill.energy >= kFullSkillGauge) {
-    childByTag(PictureTag(Button::kSkill))->setVisible(isTaught(Taught::kSkill));
+  if (!HasLearnt(Taught::kSkill) || skill.energy >= kFullSkillGauge) {
+    childByTag(PictureTag(Button::kSkill))->setVisible(HasLearnt(Taught::kSkill));
   }
 }

@@ -89,6 +89,8 @@ void PressSkill(CGameControler& game) {
       game.phase.bossReward) {
     return;
   }
+  // Spent before its lesson, the tutorial would wait for it for ever.
+  if (!game.HasLearnt(Taught::kSkill)) return;
   game.GuideAnswer(Taught::kSkill);
   game.SpendSkillGauge();
 }
@@ -164,8 +166,7 @@ Sprite* LeverInHand(const CGameControler& game) {
 }
 
 void GripLever(CGameControler& game, const Touch& touch) {
-  const bool untaught = game.level.isTutorial() && game.guide.taught < Taught::kLever;
-  if (game.phase.bossReward || untaught) return;
+  if (game.phase.bossReward || !game.HasLearnt(Taught::kLever)) return;
   if (!IsOnLever(touch.location, game.arsenal.gunInHand())) return;
   game.controls.lever.finger = touch.id;
   game.controls.lever.touchedAt = touch.location;

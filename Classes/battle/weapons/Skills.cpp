@@ -38,7 +38,14 @@ void LoopInstead(Sprite* sprite, const Strip& strip) {
   common::RunNewAnimation(sprite, strip, true);
 }
 
+void ShowHero(CGameControler& game, bool shown) {
+  game.display()->GetArmature()->setVisible(shown);
+  game.display()->GetFire()->setVisible(shown);
+}
+
+// The pose is a picture that stands in for his armature.
 void StrikePose(CGameControler& game, const Strip& strip, bool reverse) {
+  ShowHero(game, false);
   game.skill.pose =
       common::CreateAnimation(strip, game.hero.position(), {0.55f, 0.15f}, false, reverse);
   game.skill.pose->setScaleX(game.hero.facing);
@@ -75,6 +82,7 @@ void Finish(CGameControler& game, AttackKind kind) {
   Skill& skill = game.skill;
   skill.column.reset();
   skill.pose.reset();
+  ShowHero(game, true);
   skill.bloom.reset();
   skill.strikes.clear();
   for (MonsterInfomation& monster : game.foes.monsters) {

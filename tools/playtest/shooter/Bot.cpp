@@ -105,7 +105,7 @@ void Bot::useSupplies() {
 
 bool Bot::loot(float within) {
   const HeroMotion& hero = game_.hero;
-  if (game_.level.isTutorial() && game_.guide.taught < Taught::kFire) return false;
+  if (!game_.HasLearnt(Taught::kFire)) return false;
   const auto isNear = [&](Vec2 place) {
     const bool allowed = !game_.level.isTutorial() || place.x < game_.level.width - 50;
     return allowed && std::abs(place.x - hero.x) < within && std::abs(place.y - hero.y) < 60;

@@ -26,10 +26,6 @@ bool CanFace(const CGameControler& game, float x) {
                                        {hero.x + side * hero.walkSpeed(), hero.y - kAirProbe});
 }
 
-bool HasGun(const CGameControler& game) {
-  return !game.level.isTutorial() || game.guide.taught >= Taught::kLever;
-}
-
 }  // namespace
 
 bool Bot::draw(int slot) {
@@ -63,7 +59,8 @@ bool Bot::fight() {
                                                    : kSightBehind;
     const bool worthIt = PrefersGun(game_) || Flies(monster) || monster.kind == kGunner ||
                          monster.kind == kKnifeThrower || game_.level.isEscort();
-    return worthIt && HasGun(game_) && Gap(game_, monster) < sight && GunReaches(game_, monster);
+    return worthIt && game_.HasLearnt(Taught::kLever) && Gap(game_, monster) < sight &&
+           GunReaches(game_, monster);
   };
   const MonsterInfomation* target = Nearest(game_, game_.hero.position(), [&](const auto& monster) {
     return monster.hittable && CanFace(game_, monster.x) && (canCut(monster) || canShoot(monster));
