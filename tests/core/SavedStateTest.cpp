@@ -5,6 +5,7 @@
 #include <climits>
 #include <filesystem>
 
+#include "engine/resources/Content.h"
 #include "engine/storage/Store.h"
 #include "tests/core/CoreFixture.h"
 
@@ -99,6 +100,7 @@ TEST_F(SavedStateTest, DamagedValuesLoadAsSomethingUsable) {
 }
 
 TEST(KilledWhileSaving, LeavesASaveThatLoads) {
+  SetContentDirectory(ROTFALL_CONTENT_DIR);  // The application object preloads a sound.
   const std::string folder = testing::TempDir() + "rotfall-kill-" + std::to_string(getpid());
   for (int microseconds : {0, 700, 2'000, 5'000, 23'000}) {
     std::filesystem::remove_all(folder);
