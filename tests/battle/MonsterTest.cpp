@@ -40,6 +40,17 @@ TEST_F(Monsters, ATouchSlowsTheHeroAndAJumpDodgesTheBlow) {
   EXPECT_THAT(hitsIn(200, hovering(60)), IsEmpty());
 }
 
+TEST_F(Monsters, ABlowUnderWayPlaysOutWhenTheHeroLeapsOverTheStriker) {
+  start();
+  placeHero(600);
+  MonsterInfomation& shambler = spawn(kShambler, 620);
+  stepUntil([&] { return shambler.attackCycle < 0; });
+  placeHero(640, kStanding + 100);
+  step();
+  EXPECT_EQ(shambler.facing, -1);
+  EXPECT_EQ(shambler.x, 620);
+}
+
 TEST_F(Monsters, APatrolTurnsAtItsRadiusAtEdgesAndAtWallsButClimbsSlopes) {
   const engine::Rect floor{0, 0, 3000, kFloor};
   const struct {

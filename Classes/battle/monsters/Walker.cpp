@@ -51,8 +51,9 @@ class Walker : Behaviour {
   void Roam() {
     const bool inArena = game.phase.arenaLocked;
     const bool unaware = dy() > kHeroHeight || (dx() > kNoticeDistance && !inArena);
-    if (unaware && !Striking()) {
-      game.MonsterMove(&me, walk_, kPatrol);
+    if (unaware) {
+      // A blow that is under way plays out where it stands.
+      if (!Striking()) game.MonsterMove(&me, walk_, kPatrol);
       return;
     }
     FaceHero();
