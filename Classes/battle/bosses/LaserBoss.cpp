@@ -62,10 +62,12 @@ constexpr int kTurretsRest = 60;
 
 struct Turret {
   Vec2 place;
-  int facing;
+  Vec2 scale;     // As it waits, unseen.
+  int facing;     // Once it shows.
   float muzzleX;  // From the boss's home.
 };
-constexpr Turret kTurrets[] = {{{20, 170}, -1, -42}, {{-720, 170}, 1, -658}};
+constexpr Turret kTurrets[] = {{{20, 170}, {0.8f, 0.8f}, -1, -42},
+                               {{-720, 170}, {-0.8f, 0.8f}, 1, -658}};
 constexpr float kTurretMuzzleY = 255;
 constexpr Vec2 kTurretBullet{7.8f, -2.3f};
 
@@ -81,7 +83,7 @@ class LaserBoss : Behaviour {
     for (int i = 0; const Turret& turret : kTurrets) {
       Armature* figure = me.parts[i++] = Armature::create("jsboss6");
       figure->setPosition(me.position() + turret.place);
-      figure->setScale({static_cast<float>(turret.facing), 0.8f});
+      figure->setScale(turret.scale);
       figure->setOpacity(128);
       figure->setVisible(false);
       game.display()->SetMonster(figure);
@@ -126,6 +128,7 @@ class LaserBoss : Behaviour {
     const int inRound = frame % kTurretRound;
     for (int i = 0; const Turret& turret : kTurrets) {
       Armature* figure = me.parts[i++];
+      figure->setScaleX(turret.facing);
       figure->setVisible(frame > 1);
       if (frame == kTurretFrames) {
         figure->play(kTurretAppear, 50);

@@ -135,13 +135,14 @@ class LeaperBoss : Behaviour {
       Hold(kCast);
     }
     if (frame >= kWindUpEnds) return;
-    if (attacksLeft_ == 0) return Rest();
-    if ((frame - kWindUpEnds) % kFramesBetweenEruptions != 0) return;
-
-    --attacksLeft_;
-    Launch(Thrower::kEruption, PlayOnce(kEruption, Vec2(hero.x, groundY_), {0.5f, 0.2f}), {90, 100},
-           me.stats().damage)
-        .exploding = true;
+    if (attacksLeft_ >= 1 && (frame - kWindUpEnds) % kFramesBetweenEruptions == 0) {
+      --attacksLeft_;
+      Launch(Thrower::kEruption, PlayOnce(kEruption, Vec2(hero.x, groundY_), {0.5f, 0.2f}),
+             {90, 100}, me.stats().damage)
+          .exploding = true;
+    }
+    // It lowers its arms as the last one rises.
+    if (attacksLeft_ == 0) Rest();
   }
 
   // It changes its shape out of sight, at the top. True once it has landed.

@@ -83,7 +83,7 @@ void RunGate(CGameControler& game, MapObject& gate) {
 }
 
 bool ShowKey(CGameControler& game, MapObject& key) {
-  if (key.type > 0 && std::ranges::count(game.progress.keyIndices, key.type) > 0) {
+  if (std::ranges::count(game.progress.keyIndices, key.type) > 0) {
     Place(game, key, kKeyPicture)
         ->runAction(act::Forever(
             act::Sequence(act::MoveBy(1, {0, 50}), act::MoveBy(1, {0, -50}), act::Delay(0.3f))));
