@@ -213,6 +213,25 @@ TEST_F(Bosses, AnAircraftShootsAndCrippledItDivesEvenFromStraightAbove) {
   EXPECT_EQ(foes().kills, 1);
 }
 
+TEST_F(Bosses, ACrippledAircraftThatMissesBlowsUpOffTheScreen) {
+  meet(kCarrierBoss, 480).timers = {0, kNever, kNever, 0, kNever};
+  foes().summon = {kAircraft, 100, static_cast<int>(kStanding) - 60};
+  step();
+  MonsterInfomation& aircraft = foes().monsters[1];
+  hurt(aircraft, 640);
+  stepUntil([&] { return aircraft.vx != 0; }, 200);
+
+  placeHero(20);  // Out of the way of its dive, which levels out over where he stood.
+  float lastX = aircraft.x;
+  const std::vector<Hit> hits = hitsIn(150, [&] {
+    if (count(kAircraft) > 0) lastX = foes().monsters[1].x;
+  });
+  EXPECT_THAT(hits, IsEmpty());
+  EXPECT_EQ(count(kAircraft), 0);
+  EXPECT_GT(lastX, kScreenWidth);
+  EXPECT_EQ(foes().kills, 1);
+}
+
 TEST_F(Bosses, TheLaserBossStrikesAndSlams) {
   MonsterInfomation& boss = meet(kLaserBoss, 300);
   const std::vector<Hit> hits = hitsIn(1100);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Report.h"
 #include "tests/battle/BattleFixture.h"
 
@@ -202,6 +203,40 @@ TEST_F(MapObjects, ALevelsMedalIsFoundOnlyOnce) {
     step(60);
     EXPECT_EQ(GameApp::s_LevelKey[3], 1);
     EXPECT_EQ(GameApp::s_AchieveNum[53], 1);
+  }
+}
+
+// A casing loses a third of its speed at each bounce, and lies still once it is slow.
+TEST_F(MapObjects, ACasingBouncesUntilItIsSlowAndThenLiesStill) {
+  struct Case {
+    float fall;  // As it meets the floor.
+    float bounce;
+    bool rests;
+  };
+  for (const Case& each : {Case{-6, 4, true}, Case{-9, 6, false}}) {
+    SCOPED_TRACE(each.fall);
+    start();
+    std::vector<std::string> heard;
+    engine::audio::SetEffectListener([&](std::string_view name) { heard.emplace_back(name); });
+    engine::Sprite* picture = engine::Sprite::create("shells.png", {300, kFloor + 2});
+    game().playMap()->addChild(picture, z::kShots);
+    game().arsenal.casings.push_back({.sprite = picture,
+                                      .x = 300,
+                                      .y = kFloor + 2,
+                                      .vx = 3,
+                                      .vy = each.fall + kGravity,
+                                      .rotation = 60,
+                                      .life = 100});
+    step();
+    engine::audio::SetEffectListener({});
+
+    const Shells& casing = game().arsenal.casings.at(0);
+    EXPECT_FLOAT_EQ(casing.vy, each.bounce);
+    EXPECT_EQ(casing.vx == 0, each.rests);
+    EXPECT_EQ(picture->rotation(), each.rests ? 0 : 60);
+    EXPECT_EQ(std::ranges::count(heard, "MS/Sound/ShellDrop.mp3"), each.rests ? 0 : 1);
+    step(99);
+    EXPECT_TRUE(game().arsenal.casings.empty());
   }
 }
 
