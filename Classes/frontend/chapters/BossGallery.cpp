@@ -16,16 +16,15 @@ struct Boss {
   MonsterKind kind;
   float x;
   float scale;
-  int passFrames;
 };
 
 constexpr std::array<Boss, kChapterCount> kBosses{{
-    {kChargerBoss, 420, 1.8f, 30},
-    {kHydraBoss, 415, 1.2f, 60},
-    {kLeaperBoss, 410, 1.55f, 30},
-    {kSweeperBoss, 400, 1.5f, 30},
-    {kCarrierBoss, 317, 1.0f, 30},
-    {kLaserBoss, 400, 1.6f, 30},
+    {kChargerBoss, 420, 1.8f},
+    {kHydraBoss, 415, 1.2f},
+    {kLeaperBoss, 410, 1.55f},
+    {kSweeperBoss, 400, 1.5f},
+    {kCarrierBoss, 317, 1.0f},
+    {kLaserBoss, 400, 1.6f},
 }};
 
 struct HydraHead {
@@ -52,11 +51,12 @@ constexpr int kArrowsZ = 20;
 constexpr int kEnterTag = 1;
 constexpr int kNotOpenTag = 2;
 
+// On show, each idles at the pace that its figure was drawn for.
 Armature* Figure(std::string_view name, Vec2 place, const Boss& boss) {
   Armature* figure = Armature::create(name);
   figure->setPosition(place);
   figure->setScale(boss.scale);
-  figure->play(0, boss.passFrames, Loop::kForever);
+  figure->play(0, 0, Loop::kForever);
   return figure;
 }
 
