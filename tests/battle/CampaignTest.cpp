@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <set>
 
@@ -22,12 +23,15 @@ struct Census {
   std::multiset<int> monsters;  // By kind; an endless spawn point counts as many.
   std::optional<float> bossFloor;
   float endFloor = 0;
+  std::size_t fewestLayers =
+      std::numeric_limits<std::size_t>::max();  // Of tiles, in any one segment.
 };
 
 constexpr int kEndless = 100;
 
 void Count(const CFrontground& map, bool escort, Census& census) {
   census.width += map.GetMapNums() * kScreenWidth;
+  census.fewestLayers = std::min(census.fewestLayers, map.GetTileMap()->layers().size());
   for (const MapObject& object : map.GetMapObjects()) {
     census.objects.insert(object.kind);
     if (object.kind == ObjectKind::kKey) census.keys.insert(object.type);
@@ -78,6 +82,7 @@ TEST_F(Campaign, EveryLevelFitsItsMode) {
     monsterKinds.insert(census.monsters.begin(), census.monsters.end());
 
     const GameMode mode = levels::Mode(level);
+    EXPECT_GE(census.fewestLayers, mode == GameMode::kHidden ? 8u : 4u);
     if (mode == GameMode::kEscort) {
       EXPECT_EQ(census.endFloor, levels::EscortHeight(level));
       EXPECT_EQ(census.width, 2 * kScreenWidth);
