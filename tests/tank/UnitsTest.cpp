@@ -219,11 +219,19 @@ TEST_F(Units, TheNestFallsToTwentyHitsOfThePlayersSideOnly) {
 }
 
 TEST_F(Units, JudgingEachMissionHitsTheNestOnceMore) {
-  for (const auto& [hits, counts] : {std::pair{17, false}, {18, true}}) {
+  struct Case {
+    int hitsBefore;
+    bool counts;
+    int fallsHeard;
+  };
+  for (const auto& [hits, counts, falls] : {Case{17, false, 1}, {18, true, 1}, {20, true, 0}}) {
     start(kNestStage, {{"count", "0"}});
     hitNest(hits);
+    heard.clear();
+    listen();
     enterPortal();
     EXPECT_THAT(battle().missionResults(), ElementsAre(true, counts, true)) << hits;
+    EXPECT_EQ(std::ranges::count(heard, "mp3/sfx_explosiontank.mp3"), falls) << hits;
   }
 }
 

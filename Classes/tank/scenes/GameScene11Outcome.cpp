@@ -52,9 +52,10 @@ void GameScene11::watchPortal() {
   if (outcome_ == Outcome::kOpen && playerIsInPortal()) gameWin();
 }
 
-// Asking the nest whether it stands is a hit on it, so a nest about to fall may yet count.
+// Asking the nest whether it stands is a hit on it, so a nest about to fall may yet count. A
+// fallen one is hit no more, nor heard to fall again.
 MissionTools GameScene11::judge() {
-  const bool nestAlive = nest_ && nest_->isAlive(player_->attack());
+  const bool nestAlive = nest() && nest_->isAlive(player_->attack());
   return MissionTools(static_cast<float>(clock()->getTotalSecond()), nestAlive,
                       player_->getPercentBlood(), convoy_ ? convoy_->share() : 0, airStrikeUsed_);
 }
