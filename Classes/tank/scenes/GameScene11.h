@@ -116,7 +116,7 @@ class GameScene11 : public Battlefield {
 
   // GameScene11Outcome.cpp
   static void operateAllSchedulerAndActions(engine::Node* node, Operation operation);
-  TheAlert* pauseUnder(TheAlert::Kind popup, int tag = engine::kNoTag);
+  TheAlert* pauseUnder(TheAlert::Kind popup, int order, int tag = engine::kNoTag);
   void watchPortal();
   MissionTools judge();
   void gameWin();

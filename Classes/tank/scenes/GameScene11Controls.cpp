@@ -53,13 +53,13 @@ void GameScene11::setControlsEnabled(bool enabled) {
 void GameScene11::newPause() {
   if (paused_) return;
   Play(kChapterClickSound);
-  pauseUnder(TheAlert::kPause, tag::kPausePopup);
+  pauseUnder(TheAlert::kPause, z::kPopup, tag::kPausePopup);
 }
 
 bool GameScene11::spend(const Setting<int>& stock, TheAlert::Kind exchange) {
   if (paused_) return false;  // The button was already held when a popup came up.
   if (stock.get() < 1) {
-    pauseUnder(exchange);
+    pauseUnder(exchange, z::kExchangePopup);
     return false;
   }
   stock.add(-1);
@@ -83,7 +83,7 @@ void GameScene11::skillTank() {
 }
 
 void GameScene11::openMissionCard() {
-  pauseUnder(TheAlert::kMissionCard, tag::kMissionCard)->setAnchor({1, 1});
+  pauseUnder(TheAlert::kMissionCard, z::kPopup, tag::kMissionCard)->setAnchor({1, 1});
   controls_.missionCardOpen = true;
 }
 

@@ -30,12 +30,12 @@ void GameScene11::operateAllSchedulerAndActions(Operation operation) {
   operateAllSchedulerAndActions(this, operation);
 }
 
-TheAlert* GameScene11::pauseUnder(TheAlert::Kind kind, int tag) {
+TheAlert* GameScene11::pauseUnder(TheAlert::Kind kind, int order, int tag) {
   // A popup that is still on its way out would freeze there, and go on swallowing touches.
   if (popup_) popup_->removeFromParent();
   operateAllSchedulerAndActions(kPause);
   popup_ = TheAlert::create(kind);
-  addChild(popup_, z::kPopup, tag);
+  addChild(popup_, order, tag);
   return popup_;
 }
 
@@ -68,7 +68,7 @@ void GameScene11::gameWin() {
   const int met =
       static_cast<int>(std::count(missionResults_.begin(), missionResults_.end(), true));
   const bool present = RecordWin(stage_, met, gold_);
-  pauseUnder(present ? TheAlert::kGift : TheAlert::kWon, tag::kWonPopup);
+  pauseUnder(present ? TheAlert::kGift : TheAlert::kWon, z::kPopup, tag::kWonPopup);
 }
 
 void GameScene11::delayGameLost() {
@@ -80,7 +80,7 @@ void GameScene11::delayGameLost() {
 void GameScene11::gameLost() {
   StopMusic();
   Play(kDefeatSound);
-  pauseUnder(TheAlert::kLost, tag::kLostPopup);
+  pauseUnder(TheAlert::kLost, z::kLostPopup, tag::kLostPopup);
 }
 
 }  // namespace tank

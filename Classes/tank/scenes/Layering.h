@@ -13,6 +13,9 @@ constexpr int kJoystick = 8;
 constexpr int kButtons = 9;
 constexpr int kSkillStock = 10;
 constexpr int kDisplay = 15;
+// Where the popups are added; each lifts itself over everything as it opens.
+constexpr int kExchangePopup = 0;
+constexpr int kLostPopup = 3;
 constexpr int kPopup = 100;
 
 }  // namespace tank::z
