@@ -6,13 +6,16 @@
 #include <optional>
 
 #include "core/GameApp.h"
+#include "engine/storage/Store.h"
 #include "tools/playtest/Session.h"
 
 class CoreTest : public testing::Test {
  protected:
-  // Forgets everything that was not saved.
+  // Starts again from the save file, as a new run would; what was not saved is forgotten.
   void Reload() {
     app.emplace();
+    engine::store::Close();
+    ASSERT_TRUE(engine::store::Open(session.dataDirectory()));
     GameApp::LoadAll();
   }
 

@@ -1,7 +1,9 @@
 // Sound, strips and digit labels.
 #include "core/Common.h"
+#include "core/DesignSpace.h"
 #include "core/Sounds.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/Image.h"
 #include "tests/core/CoreFixture.h"
 
 using namespace engine;
@@ -61,6 +63,30 @@ TEST_F(Helpers, StripsPlayBackwardsOnRequestAndOneOffsRemoveThemselves) {
   EXPECT_THAT(shown, testing::ElementsAre(kStrip.picture(3), kStrip.picture(2), kStrip.picture(1)));
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(scene->children().size(), 1u);
+}
+
+TEST_F(Helpers, AClippedLayerShowsItsChildrenOnlyWithinItsSize) {
+  constexpr Color kFill{255, 0, 0};
+  const Ref<Scene> scene = Scene::create();
+  Node* design = FitToWindow(Node::create());
+  scene->addChild(design);
+  auto* clipped = common::CSizeLayer::createWithSize({100, 50});
+  clipped->setPosition({200, 100});
+  design->addChild(clipped);
+  ColorLayer* fill = ColorLayer::create(kFill, kOpaque, {400, 400});
+  fill->setPosition({-150, -150});
+  clipped->addChild(fill);
+  GameApp::ChangeScene(scene);
+  Director::get().step();
+
+  // 100 x 50 design units at (200, 100) are 160 x 80 window pixels at (320, 160).
+  const Image image = session.capture();
+  for (const auto& [x, y] : {std::pair{322, 162}, {478, 238}}) {
+    EXPECT_EQ(image.at(x, y), kFill) << x << ", " << y;
+  }
+  for (const auto& [x, y] : {std::pair{318, 200}, {482, 200}, {400, 158}, {400, 242}}) {
+    EXPECT_EQ(image.at(x, y), kBlack) << x << ", " << y;
+  }
 }
 
 }  // namespace

@@ -56,6 +56,9 @@ TEST_F(Leaderboard, BothRequestsMatchTheWireFormat) {
   EXPECT_THAT(heard, ElementsAre("100 fine", "2 fine"));
   const std::vector<HttpPost> posts = server.received();
   ASSERT_EQ(posts.size(), 2u);
+  for (const HttpPost& post : posts) {
+    EXPECT_EQ(post.contentType, "application/x-www-form-urlencoded");
+  }
   EXPECT_EQ(posts[0].path, "/VelmokSDK/updateRecordVorlaMan");
   EXPECT_EQ(
       posts[0].body,

@@ -59,6 +59,11 @@ TEST_F(SavedStateTest, SavingALevelStaysWithinTheStoredLevels) {
 }
 
 TEST_F(SavedStateTest, DamagedValuesLoadAsSomethingUsable) {
+  Reload();  // Nothing is stored yet.
+  EXPECT_EQ(GameApp::s_Money, 0);
+  EXPECT_EQ(GameApp::s_Healbox, 0);
+  EXPECT_THAT(GameApp::s_WeaponUse, ElementsAre(kMachete, kPistol, 0));
+
   const struct {
     const char* key;
     const char* text;
