@@ -18,14 +18,17 @@ struct Booth {
   int tag;
   std::string_view button;
   std::string_view pressedButton;
+  int buttonZ;  // The robot's button stands over the robot.
   std::string_view chosenTimeline;
 };
 
 constexpr Booth kBooths[kHeroCount] = {
-    {2, "tu14/xuanze.png", "tu14/xuanze2.png", "Default Timeline1"},
-    {1, "tu14/xuanze.png", "tu14/xuanze2.png", "Default Timeline2"},
-    {3, "tu14/xuan.png", "tu14/xuan2.png", "Default Timeline3"},
+    {2, "tu14/xuanze.png", "tu14/xuanze2.png", 0, "Default Timeline1"},
+    {1, "tu14/xuanze.png", "tu14/xuanze2.png", 0, "Default Timeline2"},
+    {3, "tu14/xuan.png", "tu14/xuan2.png", 3, "Default Timeline3"},
 };
+constexpr int kButtonTag = 1;
+constexpr int kRobotTag = 2;
 constexpr float kSoldierEdge = 230;
 constexpr float kRangerEdge = 570;
 
@@ -98,7 +101,7 @@ void ccbChoseHero::onNodeLoaded(Node*) {
     const Booth& booth = kBooths[hero];
     Part(booth.tag)->addChild(MenuItem::create(booth.button, booth.pressedButton,
                                                [this, hero](MenuItem*) { Choose(hero); }),
-                              3);
+                              booth.buttonZ, kButtonTag);
   }
   guiding_ = GameApp::s_FirstLogin == kStageHeroGuide;
   if (guiding_) Guide1();
@@ -139,7 +142,7 @@ void ccbChoseHero::Show() {
   const bool complete = GameApp::s_Hero3 <= 0;
   robot_ = Sprite::create(complete ? "tu14/jixie/youse.png" : "tu14/jixie/wuse.png", kRobotTop,
                           kTopCentre);
-  Part(kBooths[kRobot].tag)->addChild(robot_);
+  Part(kBooths[kRobot].tag)->addChild(robot_, 0, kRobotTag);
   if (complete) return;
 
   if (guiding_) {

@@ -121,9 +121,11 @@ void AchievementsBoard::Close() {
   EndDrag();
 }
 
+// The board has settled: whatever was dragged while it slid starts again from the top.
 void AchievementsBoard::AchieveStart() {
+  EndDrag();
   GameApp::AudioPlayEffect(sounds::kPageTurn);
-  if (opensOnClaimable_) ApplyFilter(true);
+  ApplyFilter(opensOnClaimable_);
 }
 
 void AchievementsBoard::ChangeAchieveShow() {

@@ -26,10 +26,9 @@ constexpr int kScoreTag = 889;
 constexpr int kMedalRanks = 3;
 constexpr Rect kOwnNameBox{297, 61, 166, 25};
 constexpr Size kNameSize{170, 32};
-constexpr float kOrderWidth = 78;
 constexpr float kScoreWidth = 182;
 
-// By the number of an order's digits, from 1.
+// By the number of an order's digits, from 1; the last row is for every longer order.
 struct OrderPlace {
   Vec2 inTopRow;
   Vec2 inOwnRow;
@@ -38,19 +37,26 @@ struct OrderPlace {
 
 constexpr OrderPlace kOrderPlaces[] = {
     {{32, 15}, {40, 5}, 1},    {{18, 15}, {26, 5}, 1},     {{14, 16}, {22, 5}, 0.8f},
-    {{12, 19}, {20, 8}, 0.7f}, {{16, 21}, {24, 10}, 0.5f},
+    {{12, 19}, {20, 8}, 0.7f}, {{16, 21}, {24, 10}, 0.5f}, {{32, 15}, {40, 5}, 1},
 };
+// Where an order must end, short of the name beside it.
+constexpr float kTopRowOrderEnd = 90;
+constexpr float kOwnRowOrderEnd = 100;
 
 void ShrinkToFit(Node* label, float width) {
   label->setScale(std::min(label->scale().x, width / label->size().width));
 }
 
-void ShowOrder(Node* row, int order, Vec2 OrderPlace::*position) {
+enum class RowKind { kTop, kOwn };
+
+void ShowOrder(Node* row, int order, RowKind kind) {
+  const bool ownRow = kind == RowKind::kOwn;
   const std::size_t digits = std::min(std::to_string(order).size(), std::size(kOrderPlaces));
   const OrderPlace& place = kOrderPlaces[digits - 1];
-  ShrinkToFit(
-      common::ShowNumber(row, order, kRankDigits, place.*position, kOrderTag, 1, place.scale),
-      kOrderWidth);
+  const Vec2 position = ownRow ? place.inOwnRow : place.inTopRow;
+  const float end = ownRow ? kOwnRowOrderEnd : kTopRowOrderEnd;
+  ShrinkToFit(common::ShowNumber(row, order, kRankDigits, position, kOrderTag, 1, place.scale),
+              end - position.x);
 }
 
 void ShowScore(Node* row, int score, Vec2 position) {
@@ -79,7 +85,7 @@ Sprite* MakeRow(int index, const RankEntry& entry) {
   if (entry.order <= kMedalRanks) {
     row->addChild(Sprite::create(fmt::format("tu7/paihangbang/{}.png", entry.order), {12, 27}));
   }
-  ShowOrder(row, entry.order, &OrderPlace::inTopRow);
+  ShowOrder(row, entry.order, RowKind::kTop);
   if (!entry.name.empty()) row->addChild(MakeName(entry.name));
   ShowScore(row, entry.score, {290, 16});
   return row;
@@ -128,7 +134,7 @@ void RankingsPanel::ShowRank(const RankList& list) {
     listFrame_->removeChildByTag(tag);
     listFrame_->addChild(MakeRow(index, list[index]), 0, tag);
   }
-  ShowOrder(listFrame_, list.back().order, &OrderPlace::inOwnRow);
+  ShowOrder(listFrame_, list.back().order, RowKind::kOwn);
   ShowScore(listFrame_, list.back().score, {300, 5});
 }
 

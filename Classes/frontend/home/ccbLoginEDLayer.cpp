@@ -19,6 +19,7 @@ constexpr int kStreakTag = 103;
 
 constexpr int kFirstBoxTag = 10;
 constexpr int kVeilTag = 14;
+constexpr Size kVeilSize{1800, 600};
 constexpr int kCostTag = 30;
 constexpr int kHighlightTag = 50;
 
@@ -33,6 +34,10 @@ constexpr Vec2 kRunnerPlaces[] = {{100, 42}, {-290, 42}};
 constexpr Strip kMiddleFrame{"tu16/zhuanpan/xuanzhong", 2, {108, 102}};
 
 constexpr int kBoxesPerRow = 5;
+// The prizes that a spin never wins sparkle on the board.
+constexpr int kRareClass = 3;
+constexpr int kShowpieceClass = 4;
+constexpr int kSecondShowpieceClass = 6;
 constexpr Strip kSparkle{"tu16/san", 2, {92, 89}};
 constexpr Strip kHalo{"Animation/prize4/", 9, {90, 88}};
 
@@ -45,10 +50,11 @@ Sprite* MakePrizeBox(int slot, int row) {
   constexpr Vec2 kMiddle{46, 44};
   const Vec2 position{static_cast<float>(82 + 94 * (slot % kBoxesPerRow)),
                       slot < kBoxesPerRow ? 228.f : 141.f};
-  const Prize& prize = PrizeInRow(row);
+  const int prizeClass = PrizeInRow(row).prizeClass;
+  const bool showpiece = prizeClass == kShowpieceClass || prizeClass == kSecondShowpieceClass;
   Sprite* box = Sprite::create("tu16/di.png", position);
-  if (prize.reelChance == 0) box->addChild(PlayLooped(kSparkle, kMiddle));
-  if (prize.kind == PrizeKind::kShowpiece) box->addChild(PlayLooped(kHalo, kMiddle));
+  if (showpiece || prizeClass == kRareClass) box->addChild(PlayLooped(kSparkle, kMiddle));
+  if (showpiece) box->addChild(PlayLooped(kHalo, kMiddle));
   box->addChild(Sprite::create(PrizePicture(row), kMiddle));
   return box;
 }
@@ -117,7 +123,7 @@ void ccbLoginEDLayer::initPrize() {
 void ccbLoginEDLayer::Appear() {
   setVisible(true);
   spinning_ = false;
-  addChild(MakeVeil(), -10, kVeilTag);
+  addChild(MakeVeil(kVeilOpacity, kVeilSize), -10, kVeilTag);
   Play("Default Timeline2");
   ShowBoard();
   reel_.Load(GameApp::s_PrizeSave);

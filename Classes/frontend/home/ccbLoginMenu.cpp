@@ -35,6 +35,7 @@ constexpr Strip kTitle{"tu12/zi", 6, {432, 143}};
 // Covers the screen all the while that the board slides.
 constexpr Size kBoardVeilSize{1800, 600};
 constexpr Vec2 kBoardVeilPosition{-1300, -300};
+constexpr Vec2 kAchievementsVeilPosition{-1400, -300};
 
 }  // namespace
 
@@ -149,7 +150,7 @@ void ccbLoginMenu::OpenPanel(State panel) {
   more_->setVisible(panel == State::kMore);
 
   ColorLayer* veil = MakeVeil(kVeilOpacity, kBoardVeilSize);
-  veil->setPosition(kBoardVeilPosition);
+  veil->setPosition(panel == State::kAchievements ? kAchievementsVeilPosition : kBoardVeilPosition);
   board_->addChild(veil, -10, kVeilTag);
   Play("Default Timeline copy");
 }
