@@ -2,7 +2,9 @@
 #include "MenusFixture.h"
 #include "battle/overlays/ccbGameoverMenu.h"
 #include "battle/overlays/ccbGetItemLayer.h"
+#include "engine/storage/Store.h"
 #include "tools/playtest/shooter/Bot.h"
+#include "tools/playtest/shooter/LevelRun.h"
 
 using namespace playtest;
 
@@ -37,20 +39,27 @@ std::map<std::string, int> Belongings() {
 
 class Journey : public MenusTest {
  protected:
-  // Plays the battle that is loading until its offer shows; false when it is lost.
+  // Plays the battle that is loading until the offer shows after the win; false when it is lost.
   bool WinTheBattle() {
+    constexpr int kReadingFrames = 20;  // Before a guide's board takes a tap.
     if (!session.waitFor([] { return CGameControler::GetGameControler(); }, 6)) return false;
     const engine::Ref<CGameControler> game = CGameControler::GetGameControler();
     Bot bot(session, *game);
+    int reading = 0;
     for (int frame = 0; frame < 15 * 60 * engine::kStepsPerSecond; ++frame) {
       if (game->phase.panelOpen || game->phase.heroDead) return false;
       if (game->overlays.offer && game->overlays.offer->IsShown()) {
         return game->overlays.result->IsWin();
       }
-      bot.play();
+      reading = game->guide.paused ? reading + 1 : 0;
+      if (reading == 0 || reading > kReadingFrames) bot.play();
       session.step();
     }
     return false;
+  }
+  void RestartIntoTheGuide() {
+    session.restart();
+    ASSERT_TRUE(PassComic(session));
   }
 };
 
@@ -104,6 +113,48 @@ TEST_F(Journey, ANewPlayersFirstVisitIsAllThereAfterARestart) {
 
   RestartToHome();
   EXPECT_EQ(Belongings(), earned);
+}
+
+TEST_F(Journey, TheTutorialAndEachStageOfTheGuideGoOnAfterARestart) {
+  ASSERT_TRUE(PlayLevel(session, kTutorialLevel, kSoldier));
+
+  // The hero choice fits the robot's first part, and the title leads to a spin that must be taken.
+  for (int visit = 0; visit < 2; ++visit) {
+    ASSERT_TRUE(Await("tu16/mianfei.png"));
+    EXPECT_EQ(GameApp::s_FirstLogin, kStageHeroGuide);
+    if (visit == 0) RestartIntoTheGuide();
+  }
+  EXPECT_EQ(engine::store::GetString("bc0"), "1");
+  Press("tu16/close.png");
+  Press("tu16/spin.png");
+  ASSERT_TRUE(session.waitFor([] { return CMainMenu::GetScene(); }, 60));
+
+  // The shop's guide goes on where it was left.
+  ASSERT_TRUE(AwaitMenus(session));
+  const int coins = GameApp::s_Money;
+  for (int move = 0; move < 30 && GameApp::s_Money == coins; ++move) ObeyShopGuide(session);
+  ASSERT_LT(GameApp::s_Money, coins);
+  EXPECT_EQ(GameApp::s_FirstLogin, kStageShopGuide);
+  RestartIntoTheGuide();
+  ASSERT_TRUE(AwaitMenus(session));
+  ASSERT_TRUE(FinishShopGuide(session));
+  EXPECT_EQ(GameApp::s_WeaponUse[kGunSlot], kSmg);
+
+  // The carousel's guide leads to the first level.
+  EXPECT_EQ(GameApp::s_FirstLogin, kStageFirstLevel);
+  RestartIntoTheGuide();
+  ASSERT_TRUE(AwaitMenus(session));
+  TapCentreCard(session);
+  session.wait(2.5f);
+  session.tap(CMainMenu::GetScene()->children().back()->position());  // Under the finger.
+  ASSERT_TRUE(WinTheBattle());
+  EXPECT_EQ(GameApp::s_FirstLogin, kStageGuideDone);
+
+  session.restart();
+  ASSERT_TRUE(ReachHome(session));
+  EXPECT_EQ(GameApp::s_LevelOpen[1], kLevelOpen);
+  EXPECT_EQ(GameApp::s_WeaponUse[kGunSlot], kSmg);
+  EXPECT_EQ(GameApp::s_Hero3Array[0], 1);
 }
 
 }  // namespace
