@@ -48,3 +48,23 @@ until_saved NP0000 true
 kill -TERM $!
 wait $! || fail "SIGTERM gave status $?"
 refuses "new player" "$rotfall" --tutorial
+
+# A returning player types a new name on the keyboard, in the settings of the home screen. The
+# taps skip the comic and fall on nothing afterwards; the day's prize reel is closed first.
+"$rotfall" --data-dir "$data" &
+window=$(timeout 60 xdotool search --sync --onlyvisible --name Rotfall) || fail "no window"
+xdotool windowsize --sync "$window" 1280 768
+for _ in $(seq 5); do
+  sleep 1
+  xdotool mousemove --window "$window" 640 288 click 1
+done
+sleep 6
+for place in "150 602" "1171 682" "725 667" "720 278"; do
+  xdotool mousemove --window "$window" $place click 1
+  sleep 2
+done
+xdotool type --delay 100 "Zed"
+xdotool key Return
+until_saved Zed true
+kill -TERM $!
+wait $! || fail "SIGTERM gave status $?"
