@@ -23,7 +23,7 @@ void TourReel(Tour& tour) {
 
 void TourAchievements(Tour& tour) {
   tour.press("tu7/awards.png");
-  tour.shot("achievements");
+  tour.shot("achievements", 1.5f);  // Until the board has settled and takes a drag.
   tour.session.swipe(ToWindow({400, 100}), ToWindow({400, 440}));
   tour.shot("achievements-scrolled");
   tour.press("tu7/xianshikelingqu.png");
