@@ -1,4 +1,8 @@
 // Scores and effect recipes.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "tests/bake/Kitchen.h"
 #include "tools/bake/sound/Recording.h"
 
@@ -45,6 +49,26 @@ TEST(Loudness, AQuietSoundIsRaisedAndItsPeaksStayBelowFullScale) {
   ASSERT_TRUE(Level(recording, -20, 1));
   EXPECT_NEAR(recording[0][0], 0.1, 0.005);
   EXPECT_LT(recording[0][100], 0.9);
+}
+
+TEST(Loudness, AnOffsetIsTakenAwayWithoutASeamInALoop) {
+  constexpr double kHertz = 441;
+  constexpr float kOffset = 0.3f;
+  constexpr float kStrength = 0.2f;
+  Recording loop{std::vector<float>(kSampleRate)};
+  for (size_t i = 0; i < loop[0].size(); ++i) {
+    loop[0][i] =
+        kOffset +
+        kStrength * static_cast<float>(std::sin(2 * std::numbers::pi * kHertz * i / kSampleRate));
+  }
+  RemoveOffset(loop, true);
+
+  const auto [low, high] = std::ranges::minmax(loop[0]);
+  EXPECT_NEAR(low, -kStrength, 0.01);
+  EXPECT_NEAR(high, kStrength, 0.01);
+  // Hardly wider than a step of the tone itself, where the offset alone would leap.
+  const float step = 2 * std::numbers::pi * kHertz / kSampleRate * kStrength;
+  EXPECT_LT(std::abs(loop[0].front() - loop[0].back()), 1.5f * step);
 }
 
 }  // namespace

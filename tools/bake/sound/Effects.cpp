@@ -117,7 +117,7 @@ void BakeEffects(Job& job) {
   if (!job.failed()) job.forEach(effects.size(), [&](size_t i) { BakeEffect(job, effects[i]); });
 }
 
-const SourceKind kSounds(".sounds", 1, BakeEffects);
+const SourceKind kSounds(".sounds", 2, BakeEffects);
 
 }  // namespace
 }  // namespace bake

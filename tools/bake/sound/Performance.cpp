@@ -57,7 +57,7 @@ void BakeScore(Job& job) {
   job.write(score->output, EncodeMp3(recording));
 }
 
-const SourceKind kScores(".score", 1, BakeScore);
+const SourceKind kScores(".score", 2, BakeScore);
 
 }  // namespace
 
@@ -97,6 +97,7 @@ Recording Perform(const Score& score) {
   }
   playUntil(recording[0].size());
   if (score.loops) CloseTheLoop(recording, SamplesIn(score.seconds));
+  RemoveOffset(recording, score.loops);
   return recording;
 }
 

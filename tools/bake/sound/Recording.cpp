@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <numbers>
 
 namespace bake {
 namespace {
@@ -20,6 +21,25 @@ float RoundOff(float sample) {
 }
 
 }  // namespace
+
+double OffsetRemover::pass(double input) {
+  // Below hearing, and slow enough to spare the deepest rumble of a blast.
+  constexpr double kCornerHertz = 12;
+  constexpr double kKept = 1 - 2 * std::numbers::pi * kCornerHertz / kSampleRate;
+  output_ = input - before_ + kKept * output_;
+  before_ = input;
+  return output_;
+}
+
+void RemoveOffset(Recording& recording, bool loops) {
+  for (auto& channel : recording) {
+    OffsetRemover remover;
+    if (loops) {
+      for (const float sample : channel) remover.pass(sample);
+    }
+    for (float& sample : channel) sample = static_cast<float>(remover.pass(sample));
+  }
+}
 
 bool Level(Recording& recording, double decibels, double seconds) {
   const size_t window = SamplesIn(seconds);

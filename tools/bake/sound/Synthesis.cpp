@@ -53,6 +53,7 @@ class Player {
     if (!layer_.high.empty()) value = high_.pass(value, At(layer_.high, share)).high;
     if (!layer_.band.empty()) value = band_.pass(value, At(layer_.band, share), 0.35).band;
     if (layer_.drive > 0) value = std::tanh(value * layer_.drive);
+    value = offset_.pass(value);
     if (layer_.tremolo > 0) value *= 0.55 + 0.45 * std::cos(kTurn * layer_.tremolo * time);
     const double edges =
         std::min({1.0, time / layer_.attack, (layer_.seconds - time) / kReleaseSeconds});
@@ -116,6 +117,7 @@ class Player {
   double jitter_ = 0;
   double burst_ = 0;
   Filter low_, high_, band_, formants_[3];
+  OffsetRemover offset_;
 };
 
 }  // namespace
