@@ -12,7 +12,9 @@ namespace {
 
 constexpr const char* kInstrumentBank = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
 constexpr double kRingSeconds = 2;
-constexpr double kMusicDecibels = -20;
+// Under the effects, so that a shot or a cry is heard over the music and the two together keep
+// clear of full scale.
+constexpr double kMusicDecibels = -24;
 constexpr double kMeasuredSeconds = 3;
 
 enum Controller { kVolume = 7, kPan = 10, kReverb = 91 };
@@ -57,7 +59,7 @@ void BakeScore(Job& job) {
   job.write(score->output, EncodeMp3(recording));
 }
 
-const SourceKind kScores(".score", 2, BakeScore);
+const SourceKind kScores(".score", 3, BakeScore);
 
 }  // namespace
 
