@@ -1,4 +1,6 @@
+#include <limits>
 #include "battle/drops/Drops.h"
+
 #include "tests/battle/FoeFixture.h"
 
 namespace {
@@ -96,6 +98,17 @@ TEST_F(Drops, TheTutorialsTwelfthRewardIsTheRobotPartAndCountsOnce) {
     EXPECT_TRUE(game().isScheduled(&CGameControler::GuideGoToChoseHero));
     EXPECT_EQ(GameApp::s_Hero3, 5);
   }
+}
+
+TEST_F(Drops, APartPickedUpWithTheLowestStoredCountLeavesItThere) {
+  start({}, kTutorialLevel);
+  game().BossBoxStart(400, kStanding);
+  for (int crate = 0; crate < 12; ++crate) game().CreateItem(700, kStanding, kRandomDrop, 5);
+  GameApp::s_Hero3Array.fill(0);
+  GameApp::s_Hero3 = std::numeric_limits<int>::min();
+  placeHero(700);
+  game().ItemCheck();
+  EXPECT_EQ(GameApp::s_Hero3, std::numeric_limits<int>::min());
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ std::string ItemPicture(ItemType type) {
 void AwardRobotPart(int part) {
   if (GameApp::s_Hero3Array[part] != 0) return;
   GameApp::s_Hero3Array[part] = 1;
-  --GameApp::s_Hero3;
+  Gain(GameApp::s_Hero3, -1);  // A hand-edited save may hold the lowest number there is.
 }
 
 void CGameControler::CreateItem(float x, float y, int code, int amount) {
