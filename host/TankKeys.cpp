@@ -1,6 +1,7 @@
 #include "host/TankKeys.h"
 
 #include "tank/scenes/GameScene11.h"
+#include "tank/ui/Widgets.h"
 #include "tank/units/KVEnemyTank.h"
 #include "tank/units/KVTank.h"
 #include "tank/units/KVTankBoss.h"
@@ -38,10 +39,13 @@ bool SteersByDrag() {
 // No button lies here, so a finger that starts here reaches the field wherever it then goes.
 Vec2 OpenGround() { return tank::Window(engine::kCentre); }
 
+// Fingers go down in the frame's pixels, at points of the tank game's own units.
+void HoldAt(Finger& finger, Vec2 point) { finger.holdAt(tank::ToFrame(point)); }
+
 void Flick(Vec2 from, Vec2 to) {
   Finger finger;
-  finger.holdAt(from);
-  finger.holdAt(to);
+  HoldAt(finger, from);
+  HoldAt(finger, to);
   finger.lift();
 }
 
@@ -110,19 +114,19 @@ void TankKeys::holdJoystick(const Battlefield& field, Vec2 direction, bool fresh
   const engine::Sprite* base = field.joystick()->getRockerBG();
   // The tutorial takes the joystick away at each new lesson; a new key press takes it back.
   if (freshKey && !field.joystick()->isActive()) steering_.lift();
-  if (!steering_.isDown()) steering_.holdAt(base->position());
-  steering_.holdAt(base->position() + direction * (base->size().width * kJoystickPush));
+  if (!steering_.isDown()) HoldAt(steering_, base->position());
+  HoldAt(steering_, base->position() + direction * (base->size().width * kJoystickPush));
 }
 
 void TankKeys::drag(const Battlefield& field, Vec2 direction) {
-  if (!steering_.isDown()) steering_.holdAt(OpenGround());
-  steering_.holdAt(field.player()->position() + direction * kDragLead);
+  if (!steering_.isDown()) HoldAt(steering_, OpenGround());
+  HoldAt(steering_, field.player()->position() + direction * kDragLead);
 }
 
 void TankKeys::letGo(const Battlefield* field) {
   // A drag always ends in a shot, which may as well go where Space would send it.
   if (steering_.isDown() && SteersByDrag() && field->isUnderWay() && TargetOf(*field)) {
-    steering_.holdAt(TargetOf(*field)->position());
+    HoldAt(steering_, TargetOf(*field)->position());
   }
   steering_.lift();
 }

@@ -61,7 +61,7 @@ TEST_F(Controls, TheMissionCardHaltsTheBattleWhileTheStarIsHeld) {
   start();
   const int thumb = session.down({150, 150});
   session.move(thumb, {150, 200});
-  const int finger = session.down(Window(0.95f, 0.95f));
+  const int finger = session.down(ToFrame(Window(0.95f, 0.95f)));
   const Vec2 place = player().position();
   session.wait(2);
   EXPECT_TRUE(session.findSprite("bg_mission.png"));
@@ -136,6 +136,44 @@ TEST_F(Controls, KeysPlayTheTutorial) {
     strike(SDL_SCANCODE_SPACE);
   }
   EXPECT_EQ(tutorial.lesson(), Tutorial::kAirStrike);
+}
+
+// The art is drawn for 1280 x 768; a smaller frame shows all of it, smaller, and takes fingers
+// where its controls are shown.
+TEST(SmallerFrame, ShowsEveryStageAndTheWholeFieldAndTakesTheKeys) {
+  playtest::Session session({.frame = {800, 480}});
+  saved::kWelcomed.set(1);
+  session.launch(host::ApplicationOf({.tank = true}));
+  ASSERT_TRUE(playtest::ReachChapterMap(session));
+  const engine::Rect frame = engine::Rect::of(engine::WindowSize());
+  const auto inFrame = [&frame](const engine::Node& node) {
+    const engine::Rect box = node.worldBox();
+    return frame.contains({box.x, box.y}) && frame.contains({box.right(), box.top()});
+  };
+  for (const engine::MenuItem* button : session.buttons()) {
+    EXPECT_TRUE(inFrame(*button)) << "button " << button->tag();
+  }
+  ASSERT_TRUE(playtest::EnterStage(session, 1));
+  const GameScene11& battle = *GameScene11::sharedGameScene11();
+  ASSERT_TRUE(session.waitFor([&] { return battle.isUnderWay(); }));
+  const KVTank& player = *battle.player();
+
+  host::Keyboard keyboard;
+  host::TankKeys keys;
+  keyboard.press(SDL_SCANCODE_UP);
+  keyboard.press(SDL_SCANCODE_RIGHT);
+  for (int frames = 0; frames < 240; ++frames) {
+    keys.play(keyboard);
+    keyboard.endStep();
+    session.step();
+  }
+  EXPECT_GT(player.y(), 640) << "the tank did not reach the top rows";
+  EXPECT_TRUE(frame.contains(ToFrame(player.position()))) << "the tank drove out of sight";
+  keyboard.releaseAll();
+  keyboard.press(SDL_SCANCODE_SPACE);
+  keys.play(keyboard);
+  EXPECT_TRUE(session.waitFor([] { return KVTools::getBullet() == 1; }, 1))
+      << "Space fired nothing";
 }
 
 }  // namespace

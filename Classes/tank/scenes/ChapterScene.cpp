@@ -178,13 +178,13 @@ void ChapterScene::registerWithTouchDispatcher() {
 void ChapterScene::onExit() { frame_cache::Purge(); }
 
 bool ChapterScene::ccTouchBegan(const Touch& touch) {
-  touchStart_ = touch.location;
+  touchStart_ = FromFrame(touch.location);
   pages_->stopAllActions();  // A glide would fight the finger.
   return true;
 }
 
 void ChapterScene::ccTouchEnded(const Touch& touch) {
-  easeScrollView(touch.location.x - touchStart_.x);
+  easeScrollView(FromFrame(touch.location).x - touchStart_.x);
 }
 
 void ChapterScene::easeScrollView(float dx) {

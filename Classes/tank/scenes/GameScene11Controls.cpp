@@ -3,6 +3,7 @@
 #include "tank/GameManager.h"
 #include "tank/SoundManager.h"
 #include "tank/scenes/GameScene11.h"
+#include "tank/ui/Widgets.h"
 #include "tank/units/KVFriendTank.h"
 #include "tank/units/KVTank.h"
 
@@ -33,7 +34,7 @@ void GameScene11::addSteering() {
   addChild(controls_.touchLayer, z::kButtons, tag::kTouchLayer);
   addJoystick(z::kJoystick);
   controls_.fireButton =
-      Sprite::create("rockerFire.png", {WindowSize().width - kFireButtonInset, kFireButtonInset});
+      Sprite::create("rockerFire.png", {kVisibleSize.width - kFireButtonInset, kFireButtonInset});
   addChild(controls_.fireButton, z::kJoystick);
   setControlType(saved::kControlType.get());
 }

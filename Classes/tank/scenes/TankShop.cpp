@@ -7,6 +7,7 @@
 #include "tank/Settings.h"
 #include "tank/SoundManager.h"
 #include "tank/scenes/ChapterScene.h"
+#include "tank/ui/Widgets.h"
 #include "tank/units/KVBullet.h"
 #include "tank/units/KVTank.h"
 
@@ -165,7 +166,7 @@ void TankShop::menuCallBack() {
 void TankShop::refreshUI() { CutTo(scene()); }
 
 void TankShop::update() {
-  const float width = WindowSize().width;
+  const float width = kVisibleSize.width;
   previewTank_->animaChain();
   previewTank_->setX(previewTank_->x() + kPreviewTankSpeed);
   previewShell_->setX(previewShell_->x() + kPreviewShellSpeed);

@@ -12,6 +12,21 @@ constexpr float kFadeSeconds = 0.2f;
 
 }  // namespace
 
+Vec2 FrameScale() {
+  const Size frame = WindowSize();
+  return {frame.width / kVisibleSize.width, frame.height / kVisibleSize.height};
+}
+
+Vec2 ToFrame(Vec2 point) {
+  const Vec2 scale = FrameScale();
+  return {point.x * scale.x, point.y * scale.y};
+}
+
+Vec2 FromFrame(Vec2 point) {
+  const Vec2 scale = FrameScale();
+  return {point.x / scale.x, point.y / scale.y};
+}
+
 Label* Text(std::string_view text, float size, Vec2 position) {
   return Label::create(text, {kFont, size}, position);
 }
@@ -43,6 +58,9 @@ void AddLoadingPanel(Node* screen, int z) {
 
 Scene* SceneWith(Node* layer) {
   Scene* scene = Scene::create();
+  scene->setSize(kVisibleSize);
+  scene->setAnchor(kCorner);
+  scene->setScale(FrameScale());
   if (layer) scene->addChild(layer);
   return scene;
 }

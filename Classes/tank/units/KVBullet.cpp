@@ -6,6 +6,7 @@
 #include "tank/GameManager.h"
 #include "tank/SoundManager.h"
 #include "tank/scenes/Battlefield.h"
+#include "tank/ui/Widgets.h"
 #include "tank/units/Armored.h"
 #include "tank/units/KVBuild.h"
 #include "tank/units/KVEnemyTank.h"
@@ -143,10 +144,10 @@ void KVBullet::meetScreenEdge() {
   }
 }
 
-bool KVBullet::isBoundary() const { return !Rect::of(WindowSize()).contains(position()); }
+bool KVBullet::isBoundary() const { return !Rect::of(kVisibleSize).contains(position()); }
 
 bool KVBullet::isUpdown(const Sprite* tile) const {
-  if (!tile) return x() > kScreenSideDepth && x() < WindowSize().width - kScreenSideDepth;
+  if (!tile) return x() > kScreenSideDepth && x() < kVisibleSize.width - kScreenSideDepth;
   const Rect box = BoxAround(tile);
   return x() > box.x && x() < box.right() &&
          (y() < box.y + kTileFaceDepth || y() > box.top() - kTileFaceDepth);

@@ -45,7 +45,7 @@ CompassPoint FanAwayFrom(int quadrant) {
 }  // namespace
 
 KVTankBase::Border KVTankBase::isBoundary(Vec2 point) const {
-  const Size window = WindowSize();
+  const Size window = kVisibleSize;
   const Vec2 margin = size().at({0.25f, 0.25f});
   if (point.x < margin.x + kSidePanelWidth) return kLeftBorder;
   if (point.x > window.width - margin.x) return kRightBorder;

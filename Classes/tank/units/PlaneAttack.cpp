@@ -5,6 +5,7 @@
 #include "tank/AnimationTools.h"
 #include "tank/SoundManager.h"
 #include "tank/scenes/GameScene11.h"
+#include "tank/ui/Widgets.h"
 #include "tank/units/KVEnemyTank.h"
 #include "tank/units/KVTankBoss.h"
 
@@ -45,8 +46,8 @@ bool PlaneAttack::init() {
   plane_->addChild(flame_);
   plane_->addChild(afterburner_);
 
-  hang(outer_, WindowSize().width / 6);
-  hang(inner_, WindowSize().width / 12);
+  hang(outer_, kVisibleSize.width / 6);
+  hang(inner_, kVisibleSize.width / 12);
   addChild(plane_);
   schedule(&PlaneAttack::update);
   return true;
@@ -60,7 +61,7 @@ void PlaneAttack::hang(MissilePair& pair, float spread) {
 }
 
 void PlaneAttack::update() {
-  const float height = WindowSize().height;
+  const float height = kVisibleSize.height;
   const float y = plane_->y() + climb_;
   if (y > height / 4 && y < height / 2 && !outer_.released) {
     plane_->setPicture("plane2.png");
@@ -91,7 +92,7 @@ void PlaneAttack::release(MissilePair& pair, float targetY, void (PlaneAttack::*
 }
 
 void PlaneAttack::runEngine(float y) {
-  const float aboveMiddle = y - WindowSize().height / 2;
+  const float aboveMiddle = y - kVisibleSize.height / 2;
   if (engine_ == Engine::kOff && y < kIgnitionBelow) {
     engine_ = Engine::kCruising;
     Play(kBombsFallSound);

@@ -73,7 +73,7 @@ bool LeaveStage(Session& session) {
 
 void ShowPageOf(Session& session, int stage) {
   if (ChapterOf(saved::kReachedStage.get()) == ChapterOf(stage)) return;
-  session.swipe(Window(0.02f, 0.05f), Window(0.98f, 0.05f));
+  session.swipe(ToFrame(Window(0.02f, 0.05f)), ToFrame(Window(0.98f, 0.05f)));
   session.wait(0.5f);
 }
 

@@ -88,8 +88,8 @@ Vec2 Dodge(const Navigator& ground, Vec2 wanted) {
 // Whether a tap there would do something other than send a shell to it.
 bool IsOnControl(const Session& session, Vec2 point) {
   const GameScene11* battle = GameScene11::sharedGameScene11();
-  const auto covers = [point](const Node* node) {
-    return node && node->worldBox().contains(point);
+  const auto covers = [inFrame = ToFrame(point)](const Node* node) {
+    return node && node->worldBox().contains(inFrame);
   };
   return Field().joystick()->covers(point) || (battle && covers(battle->fireButton())) ||
          covers(session.findSprite("star_gold.png")) ||
@@ -196,7 +196,7 @@ void Pilot::fireAt(Vec2 point) {
   if (reload_ > 0) return;
   for (float share = 1; share > 0; share -= 0.1f) {
     const Vec2 onTheWay = Here() + (point - Here()) * share;
-    if (!Rect::of(WindowSize()).contains(onTheWay) || IsOnControl(session_, onTheWay)) continue;
+    if (!Rect::of(kVisibleSize).contains(onTheWay) || IsOnControl(session_, onTheWay)) continue;
     tap(onTheWay);
     reload_ = kFramesBetweenShots;
     return;
@@ -222,8 +222,8 @@ void Pilot::steer(Vec2 direction) {
   }
   if (stop) return;
   const Vec2 centre = Field().joystick()->getRockerBG()->position();
-  if (!thumb_) thumb_ = session_.down(centre);
-  session_.move(*thumb_, centre + direction * kJoystickPush);
+  if (!thumb_) thumb_ = session_.down(ToFrame(centre));
+  session_.move(*thumb_, ToFrame(centre + direction * kJoystickPush));
 }
 
 }  // namespace playtest

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "tank/scenes/Battlefield.h"
+#include "tank/ui/Widgets.h"
 #include "tools/playtest/Session.h"
 #include "tools/playtest/tank/Navigator.h"
 
@@ -29,7 +30,7 @@ class Pilot {
   engine::Vec2 leadOn(engine::Node* target);
   void fireAt(engine::Vec2 point);
   void useSkills();
-  void tap(engine::Vec2 point) { session_.up(session_.down(point)); }
+  void tap(engine::Vec2 point) { session_.up(session_.down(tank::ToFrame(point))); }
 
   Session& session_;
   std::optional<int> thumb_;

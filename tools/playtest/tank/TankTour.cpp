@@ -44,7 +44,7 @@ void VisitMenuAndTutorial(Tour& tour) {
 
   const auto loading = [&] { return tour.session.findSprite("loading.png") != nullptr; };
   const engine::Sprite* start = tour.session.findSprite("gameStart.png");
-  if (start) tour.session.up(tour.session.down(start->position()));
+  if (start) tour.session.up(tour.session.down(start->worldBox().centre()));
   tour.expect(loading(), "the loading panel");
   tour.shot("tank-loading", 0);
   tour.shot("tank-welcome");
@@ -68,7 +68,7 @@ void VisitBattlePopups(Tour& tour) {
   tour.shot("tank-countdown-go", 1.6f);
   session.wait(1.2f);
 
-  const int finger = session.down(Window(0.95f, 0.95f));
+  const int finger = session.down(ToFrame(Window(0.95f, 0.95f)));
   tour.shot("tank-mission-card", 0.5f);
   session.up(finger);
   VisitPopup(tour, "menu_pause.png", "tank-pause", kContinueButton.normal);
