@@ -29,7 +29,6 @@ ActionPtr SpinBy(float seconds, float degrees);
 // From clear to opaque, and from opaque to clear, whatever the opacity was.
 ActionPtr FadeIn(float seconds);
 ActionPtr FadeOut(float seconds);
-ActionPtr FadeTo(float seconds, int opacity);
 ActionPtr TintTo(float seconds, Color color);
 
 // For progress timers.

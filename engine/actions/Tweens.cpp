@@ -122,14 +122,6 @@ ActionPtr SpinBy(float seconds, float degrees) {
 ActionPtr FadeIn(float seconds) { return Fade(seconds, 0, kOpaque); }
 ActionPtr FadeOut(float seconds) { return Fade(seconds, kOpaque, 0); }
 
-ActionPtr FadeTo(float seconds, int opacity) {
-  return MakeTween(
-      seconds, [](Node& node) { return node.opacity(); },
-      [=](Node& node, int from, float share) {
-        node.setOpacity(MixChannel(from, opacity, share));
-      });
-}
-
 ActionPtr TintTo(float seconds, Color color) {
   return MakeTween(
       seconds, [](Node& node) { return node.color(); },

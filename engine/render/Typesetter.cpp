@@ -71,7 +71,7 @@ std::vector<std::u32string_view> BreakLines(TTF_Font* font, std::u32string_view 
   return lines;
 }
 
-int Indent(Align align, int room) { return room * static_cast<int>(align) / 2; }
+int Indent(Align align, int room) { return align == Align::kCentre ? room / 2 : 0; }
 
 }  // namespace
 

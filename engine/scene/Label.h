@@ -7,7 +7,7 @@
 
 namespace engine {
 
-enum class Align { kStart, kCentre, kEnd };  // Left to right, or top to bottom.
+enum class Align { kStart, kCentre };  // Start: the left, or the top.
 
 struct TextStyle {
   std::string font;

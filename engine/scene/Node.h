@@ -40,7 +40,6 @@ class Node : public Object {
   void setScale(float scale) { scale_ = {scale, scale}; }
   void setScale(Vec2 scale) { scale_ = scale; }
   void setScaleX(float scale) { scale_.x = scale; }
-  void setScaleY(float scale) { scale_.y = scale; }
 
   // Clockwise degrees.
   float rotation() const { return rotation_; }

@@ -131,7 +131,6 @@ TEST_F(Drawing, LabelsWrapAlignAndShowChinese) {
   EXPECT_GT(wrapped.height, 30);
   EXPECT_NEAR(wrapped.x, 65, 3);
   EXPECT_GT(wrapped.top(), 90);
-  EXPECT_NEAR(inkBox("H", {"Arial", 20, {70, 100}, Align::kEnd}).right(), 135, 4);
   // The box drawn for a missing glyph would be tall; this character is one flat stroke.
   const Rect stroke = inkBox("一", {"Arial", 40});
   EXPECT_GT(stroke.width, 30);

@@ -17,8 +17,6 @@ class KVTankBoss : public KVTankBase {
 
   // One step, aiming at `point`.
   void move(engine::Vec2 point);
-  // A cloaked boss still blocks, fires and can be hit.
-  bool isCloaked() const { return cloaked_; }
 
  private:
   struct Look {
@@ -40,7 +38,7 @@ class KVTankBoss : public KVTankBase {
   int number_ = 0;
   int lookCounter_ = 0;
   float heading_ = 0;
-  bool cloaked_ = false;
+  bool cloaked_ = false;  // Unseen, yet it still blocks, fires and can be hit.
 };
 
 }  // namespace tank
