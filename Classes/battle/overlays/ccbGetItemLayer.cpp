@@ -24,6 +24,11 @@ constexpr int kAchievementCornerTag = 7;
 constexpr int kVeilTag = 10;
 constexpr int kCountTag = 888;
 constexpr int kPriceTag = 889;
+// The offered weapon's picture and its price card, in its slot; the card's price and power.
+constexpr int kWeaponPictureTag = 1;
+constexpr int kPriceCardTag = 2;
+constexpr int kWeaponPriceTag = 888;
+constexpr int kPowerTag = 889;
 constexpr int kPrizeBoxZ = 5;
 
 constexpr int kDrawPrice = 30;  // Medals.
@@ -135,16 +140,16 @@ void ccbGetItemLayer::ShowWeapon() {
   picture->setScale(kRestingScale);
   picture->runAction(act::Forever(
       act::Sequence(act::ScaleTo(0.1f, 1.1f), act::ScaleTo(0.3f, kRestingScale), act::Delay(1))));
-  slot->addChild(picture, 1, 1);
+  slot->addChild(picture, 1, kWeaponPictureTag);
   slot->addChild(Sprite::create(fmt::format("tu5/name/{}.png", weapon), {-108, 52}));
 
   const bool forCoins = WeaponFacts(weapon).currency == Currency::kCoins;
   Sprite* currency =
       Sprite::create(forCoins ? "tu3/qian.png" : "tu3/xunzhang.png", {98, 48}, {0.5f, 0.25f});
-  common::ShowNumber(currency, OfferPrice(weapon), kWeaponPriceDigits, {41, 5}, 888, 0,
+  common::ShowNumber(currency, OfferPrice(weapon), kWeaponPriceDigits, {41, 5}, kWeaponPriceTag, 0,
                      kDigitScale);
-  common::ShowNumber(currency, Power(weapon), kDigits, {79, -33}, 889, 0, kDigitScale);
-  slot->addChild(currency, 2, 2);
+  common::ShowNumber(currency, Power(weapon), kDigits, {79, -33}, kPowerTag, 0, kDigitScale);
+  slot->addChild(currency, 2, kPriceCardTag);
 }
 
 void ccbGetItemLayer::InitBtn(bool won) {

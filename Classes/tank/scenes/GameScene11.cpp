@@ -23,6 +23,7 @@ namespace {
 
 constexpr float kCountdownDelay = 0.064f;
 constexpr float kReinforcementInterval = 0.1f;
+constexpr float kClearedToastSeconds = 1;
 constexpr Music kBattleMusic[] = {kBattleMusicA, kBattleMusicB, kBattleMusicC};
 
 }  // namespace
@@ -137,7 +138,7 @@ void GameScene11::moveEnemies(Vec2 playerPoint) {
 
 void GameScene11::announceClearedObstacles() {
   if (!breakableTiles().empty() || std::exchange(display_.toldObstaclesCleared, true)) return;
-  addChild(ZRToast::create("所有的障碍物都被清除了", 50, 1));
+  addChild(ZRToast::create("所有的障碍物都被清除了", kToastFontSize, kClearedToastSeconds));
 }
 
 }  // namespace tank

@@ -13,6 +13,7 @@ namespace tank {
 namespace {
 
 constexpr int kSettingsButtonTag = 10;
+constexpr float kComingSoonSeconds = 0.75f;
 
 }  // namespace
 
@@ -25,7 +26,9 @@ bool MenuScene::init() {
   addChild(Sprite::create("logo_tank.png", Window(0.3f, 0.75f)));
 
   const auto openSettings = [this] { addChild(TheAlert::create(TheAlert::kSettings)); };
-  const auto comingSoon = [this] { addChild(ZRToast::create("即将开启，敬请期待", 50, 0.75f)); };
+  const auto comingSoon = [this] {
+    addChild(ZRToast::create("即将开启，敬请期待", kToastFontSize, kComingSoonSeconds));
+  };
   MenuItem* settings = Button({"sound.png", "sound1.png"}, openSettings, Window(0.8f, 0.9f));
   settings->setTag(kSettingsButtonTag);
   addChild(Menu::create(

@@ -8,6 +8,9 @@
 
 namespace tank {
 
+// The size of every toast that the game shows.
+constexpr float kToastFontSize = 50;
+
 class ZRToast : public engine::Layer {
  public:
   static ZRToast* create(std::string_view text, float fontSize, float seconds);
