@@ -28,8 +28,15 @@ install_missing() {
   done
   ((${#missing[@]})) || return 0
 
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "Rotfall needs these packages, and installing them takes root (there is no sudo here):" >&2
+      echo "  su -c 'apt-get update && apt-get install --no-install-recommends ${missing[*]}'" >&2
+      return 1
+    fi
+    as_root=(sudo)
+  fi
   echo "Installing missing packages: ${missing[*]}"
-  ((EUID == 0)) || as_root=(sudo)
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
