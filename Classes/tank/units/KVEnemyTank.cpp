@@ -71,8 +71,9 @@ void KVEnemyTank::avoidUnits() {
   for (const Node* unit : std::initializer_list<Node*>{field.boss(), field.convoy()}) {
     if (unit && isCircleCollision(own, CircleOf(unit))) veerFrom(unit);
   }
+  // Touched as the circle within its box; like any obstacle, left by the side of its position.
   if (const KVBuild* nest = field.nest(); nest && isCircleCollision(own, nest->circle())) {
-    headFor(getRandomPoint(nest->boundingBox(), getQuadrant(position(), nest->circle().centre)));
+    veerFrom(nest);
   }
 }
 
