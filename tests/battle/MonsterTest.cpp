@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "tests/battle/FoeFixture.h"
 
 namespace {
@@ -277,6 +278,40 @@ TEST_F(Monsters, TheQuotaBoardCountsDownToACleanSweep) {
   step(10);
   EXPECT_FALSE(session.findSprite("Tile/wuran.png"));
   EXPECT_TRUE(session.findSprite("Tile/qingli.png"));
+}
+
+TEST_F(Monsters, HurtCriesPlayOnceAGroupInAFrameAndOnlyVoicesAreCutShortByTheNext) {
+  start();
+  placeHero(200);
+  MonsterInfomation& shambler = spawn(kShambler, 600);
+  MonsterInfomation& runner = spawn(kRunner, 630);
+  MonsterInfomation& thrower = spawn(kKnifeThrower, 660);
+  MonsterInfomation& riser = spawn(kRiser, 690);
+  MonsterInfomation& hound = spawn(kHound, 720);
+
+  std::vector<std::string> heard;
+  engine::audio::SetEffectListener([&](std::string_view name) {
+    if (name.ends_with("eAttack.mp3") || name.ends_with("eAttacked.mp3")) heard.emplace_back(name);
+  });
+  const auto hurtAll = [&](std::initializer_list<MonsterInfomation*> victims) {
+    heard.clear();
+    for (MonsterInfomation* victim : victims) hurt(*victim, 1);
+    step();
+  };
+  hurtAll({&shambler, &runner, &thrower, &riser});
+  EXPECT_THAT(heard, ElementsAre("MS4/1BeAttack.mp3", "MS/Monster/male/beAttacked.mp3"));
+  EXPECT_EQ(shambler.soundId, -1);
+  EXPECT_NE(thrower.soundId, -1);
+
+  const int riserBefore = riser.soundId;
+  const int houndBefore = hound.soundId;
+  hurtAll({&shambler, &riser, &hound});
+  engine::audio::SetEffectListener({});
+  EXPECT_THAT(heard, ElementsAre("MS4/1BeAttack.mp3", "MS3/4BeAttack.mp3",
+                                 "MS/Monster/dog/beAttacked.mp3"));
+  EXPECT_EQ(shambler.soundId, -1);
+  EXPECT_EQ(riser.soundId, riserBefore);
+  EXPECT_GT(hound.soundId, houndBefore);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "battle/monsters/Behaviour.h"
 #include "battle/monsters/MonsterSounds.h"
 #include "battle/monsters/Monsters.h"
+#include "core/GameApp.h"
 
 using namespace engine;
 
@@ -31,7 +32,8 @@ class Bomber : Behaviour {
 
  private:
   void DropBomb() {
-    Cry(SoundsOf(me.kind).attack);
+    // Its cry over the drop does not cut short its last one.
+    me.soundId = GameApp::AudioPlayEffect(SoundsOf(me.kind).attack);
     Launch(Thrower::kBomb, Sprite::create("Animation/grenade/dan1.png", me.position()), kBombSize,
            me.stats().damage, kReleaseFrames);
     me.action = kDrop;

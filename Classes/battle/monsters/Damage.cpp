@@ -62,7 +62,8 @@ class Victim : Behaviour {
       if (played) return;
       played = true;
     }
-    me.soundId = GameApp::AudioPlayEffect(sound.file);
+    const int id = GameApp::AudioPlayEffect(sound.file);
+    if (sound.voice) me.soundId = id;
   }
 
   void ShowSpark() {

@@ -8,7 +8,9 @@ constexpr std::string_view kManIdle = "MS/Monster/male/standby.mp3";
 constexpr std::string_view kManAttack = "MS/Monster/male/attack.mp3";
 constexpr std::string_view kWomanAttack = "MS/Monster/female/attack.mp3";
 constexpr std::string_view kDogAttack = "MS/Monster/dog/attack.mp3";
-constexpr GroupedSound kManHit{"MS/Monster/male/beAttacked.mp3", kHitB};
+constexpr bool kVoice = true;
+
+constexpr GroupedSound kManHit{"MS/Monster/male/beAttacked.mp3", kHitB, kVoice};
 constexpr GroupedSound kManDeath{"MS/Monster/male/dead.mp3", kDeathD};
 constexpr GroupedSound kShooterDeath{"MS3/1_10Dead.mp3", kDeathE};
 constexpr GroupedSound kWomanDeath{"MS/Monster/female/dead.mp3", kDeathF};
@@ -25,14 +27,15 @@ constexpr auto kSounds = [] {
       "MS/Monster/boss1/standby.mp3", "MS/Monster/boss1/attack.mp3", {}, {"MS3/BOSS1dead.mp3"}};
   sounds[kBomber] = {kDogAttack,
                      "MS/Monster/hawk/attack.mp3",
-                     {"MS/Monster/hawk/beAttacked.mp3", kHitC},
+                     {"MS/Monster/hawk/beAttacked.mp3", kHitC, kVoice},
                      {"MS/Monster/hawk/dead.mp3", kDeathF}};
   sounds[kHound] = {"MS/Monster/dog/standby.mp3",
                     kDogAttack,
-                    {"MS/Monster/dog/beAttacked.mp3", kHitC},
+                    {"MS/Monster/dog/beAttacked.mp3", kHitC, kVoice},
                     {"MS/Monster/dog/dead.mp3", kDeathF}};
   sounds[kHydraBoss].death = kBossDeath;
-  sounds[kBruiser] = {"", kWomanAttack, {"MS/Monster/female/beAttacked.mp3", kHitA}, kWomanDeath};
+  sounds[kBruiser] = {
+      "", kWomanAttack, {"MS/Monster/female/beAttacked.mp3", kHitA, kVoice}, kWomanDeath};
   sounds[kGunner] = {kManIdle, kManAttack, kManHit, kShooterDeath};
   sounds[kMauler] = {kManIdle, kManAttack, kManHit, kManDeath};
   sounds[kLeaperBoss].death = kBossDeath;

@@ -11,6 +11,8 @@ enum class SoundGroup { kHitA, kHitB, kHitC, kDeathD, kDeathE, kDeathF, kAlways 
 struct GroupedSound {
   std::string_view file;
   SoundGroup group = SoundGroup::kAlways;
+  // A voice is the monster's last sound, which its next one cuts short. Other cries overlap.
+  bool voice = false;
 };
 
 struct MonsterSounds {
