@@ -113,12 +113,20 @@ void AchievementsBoard::OnGetAchive(int achievement) {
 void AchievementsBoard::Open(bool onlyClaimable) {
   opensOnClaimable_ = onlyClaimable;
   ApplyFilter(false);
+  // The arrows would only flicker past while the board slides in.
+  HideArrows();
   scheduleOnce(&AchievementsBoard::AchieveStart, kSettleSeconds);
 }
 
 void AchievementsBoard::Close() {
   unschedule(&AchievementsBoard::AchieveStart);
   EndDrag();
+  HideArrows();
+}
+
+void AchievementsBoard::HideArrows() {
+  upperArrow_->setVisible(false);
+  lowerArrow_->setVisible(false);
 }
 
 // The board has settled: whatever was dragged while it slid starts again from the top.

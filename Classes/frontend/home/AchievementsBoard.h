@@ -33,6 +33,7 @@ class AchievementsBoard : public engine::Node {
   void ChangeAchieveShow();
   void ApplyFilter(bool onlyClaimable);
   void ScrollTo(int topY);
+  void HideArrows();
 
   std::vector<Row> rows_;
   bool opensOnClaimable_ = false;

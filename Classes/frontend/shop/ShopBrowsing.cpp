@@ -17,7 +17,8 @@ constexpr float kHalfPageTurn = 0.4f;
 constexpr float kSwipeLength = 80;
 constexpr float kTapSlack = 15;
 
-constexpr Rect kOfferTarget = Rect::around({335, 288}, {456, 280});
+constexpr Vec2 kOfferCentre{335, 288};
+constexpr Vec2 kOfferReach{228, 140};
 constexpr Vec2 kBottomBarCorner{200, 52};
 constexpr float kBottomSlotWidth = 105;
 
@@ -25,6 +26,12 @@ constexpr Vec2 kTipPlace{317, 306};
 constexpr float kTipSeconds = 2;
 constexpr int kTipZ = 10;
 constexpr int kTipTag = 101;
+
+// Its edge is outside.
+bool OnOffer(Vec2 point) {
+  const Vec2 way = point - kOfferCentre;
+  return std::abs(way.x) < kOfferReach.x && std::abs(way.y) < kOfferReach.y;
+}
 
 }  // namespace
 
@@ -57,8 +64,7 @@ void ccbShopMenu::TurnPage(bool forward) {
 
 bool ccbShopMenu::Tap(Vec2 point) {
   if (page_ == kOfferPage) {
-    return !guide_.isRunning() && kOfferTarget.contains(point) &&
-           OpenDetail(weekly_offer::Weapon());
+    return !guide_.isRunning() && OnOffer(point) && OpenDetail(weekly_offer::Weapon());
   }
   const std::optional<int> slot = CatalogueSlotAt(point);
   if (!slot) return false;
