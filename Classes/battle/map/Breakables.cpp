@@ -75,16 +75,18 @@ void SpendBullet(CGameControler& game, Attacks::iterator attack) {
   }
 }
 
-void Scatter(CGameControler& game, std::string_view particles, Vec2 position, float seconds) {
+void Scatter(CGameControler& game, std::string_view particles, Vec2 position, float seconds,
+             int z = z::kObjects) {
   ParticleSystem* debris = ParticleSystem::create(particles, position);
   debris->runAction(act::Sequence(act::Delay(seconds), act::RemoveSelf()));
-  game.playMap()->addChild(debris, z::kObjects + 1);
+  game.playMap()->addChild(debris, z);
 }
 
-void Collapse(CGameControler& game, MapObject& wall, std::string_view debris, Vec2 position) {
+void Collapse(CGameControler& game, MapObject& wall, std::string_view debris, Vec2 position,
+              int z = z::kObjects) {
   GameApp::AudioPlayEffect("MS2/wallbroken.mp3");
   for (int layer : {1, 2}) {
-    Scatter(game, fmt::format("Tile/{}_{}.plist", debris, layer), position, 1.5f);
+    Scatter(game, fmt::format("Tile/{}_{}.plist", debris, layer), position, 1.5f, z);
   }
   wall.solid = false;
   wall.state = false;
@@ -191,7 +193,10 @@ void RunBarricade(CGameControler& game, MapObject& barricade) {
   barricade.counter = 0;  // The next monster's blow may shake it again.
   barricade.sprite->childByTag<ProgressTimer>(tag::kDigits)
       ->setPercentage(health * 100 / kBarricadeHealth);
-  if (health <= 0) Collapse(game, barricade, "a5", {barricade.box().centre().x, barricade.y});
+  // Its rubble falls in front of the map's other objects.
+  if (health <= 0) {
+    Collapse(game, barricade, "a5", {barricade.box().centre().x, barricade.y}, z::kObjects + 1);
+  }
 }
 
 bool ShowBreakableWall(CGameControler& game, MapObject& wall) {
