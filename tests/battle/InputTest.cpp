@@ -1,5 +1,7 @@
 // Fingers and keys on the battle's controls.
 
+#include <array>
+
 #include "core/DesignSpace.h"
 #include "host/ShooterKeys.h"
 #include "tests/battle/BattleFixture.h"
@@ -75,6 +77,18 @@ TEST_F(Input, TheLeverChangesTheWeaponOnlyPastTenDegrees) {
   EXPECT_FALSE(game().arsenal.gunInHand());
   pullLever(-22);
   EXPECT_TRUE(game().arsenal.gunInHand());
+}
+
+TEST_F(Input, AJumpWhileKnockedBackDropsTheFingersThatCameWithIt) {
+  start();
+  const std::array<Touch, 2> jumpAndFire{{{0, on(Button::kJump)}, {1, on(Button::kFire)}}};
+  for (int knockBack : {20, 0}) {
+    hero().knockBack = knockBack;
+    game().ccTouchesBegan(jumpAndFire);
+    EXPECT_EQ(controls().firing, knockBack == 0) << knockBack;
+    EXPECT_EQ(hero().jumps, knockBack == 0 ? 1 : 0) << knockBack;
+    game().ccTouchesEnded(jumpAndFire);
+  }
 }
 
 TEST_F(Input, HealingNeedsAWoundAndABox) {

@@ -69,7 +69,7 @@ void PressFire(CGameControler& game) {
 }
 
 void PressJump(CGameControler& game) {
-  if (game.arsenal.throwTimer > 0 || game.arsenal.isSwinging() || game.hero.knockBack > 0) return;
+  if (game.arsenal.throwTimer > 0 || game.arsenal.isSwinging()) return;
   game.GuideAnswer(Taught::kJump);
   if (Jump(game.hero)) {
     GameApp::AudioPlayEffect("MS/Sound/EfJump.mp3");
@@ -116,18 +116,22 @@ void PressGrenade(CGameControler& game) {
                                                     : arsenal.blade.actions.grenadeThrow);
 }
 
-void Press(CGameControler& game, Button button) {
+// False when the fingers that came down with this one are to be ignored: a knocked-back hero who
+// tries to jump is still reeling.
+bool Press(CGameControler& game, Button button) {
+  if (button == Button::kJump && game.hero.knockBack > 0) return false;
   switch (button) {
     case Button::kLeft:
-    case Button::kRight: return game.MoveCheck(button);
-    case Button::kFire: return PressFire(game);
-    case Button::kJump: return PressJump(game);
-    case Button::kHeal: return PressHeal(game);
+    case Button::kRight: game.MoveCheck(button); break;
+    case Button::kFire: PressFire(game); break;
+    case Button::kJump: PressJump(game); break;
+    case Button::kHeal: PressHeal(game); break;
     case Button::kSkill:
-    case Button::kGauge: return PressSkill(game);
-    case Button::kGrenade: return PressGrenade(game);
-    case Button::kPause: return game.PauseGame();
+    case Button::kGauge: PressSkill(game); break;
+    case Button::kGrenade: PressGrenade(game); break;
+    case Button::kPause: game.PauseGame(); break;
   }
+  return true;
 }
 
 void Release(Controls& controls, Vec2 location) {
@@ -224,7 +228,7 @@ void CGameControler::ccTouchesBegan(Touches touches) {
   if (!TakesInput()) return;
   for (const Touch& touch : touches) {
     if (const std::optional<Button> button = ButtonAt(*this, touch.location)) {
-      Press(*this, *button);
+      if (!Press(*this, *button)) return;
     } else {
       GripLever(*this, touch);
     }
