@@ -61,11 +61,15 @@ TEST_F(TradeTest, FillingUpStopsAtTheLimit) {
 
 TEST_F(TradeTest, EachHeroGetsWeaponsThatHeCanHold) {
   for (int gun : {kCrossbow, kTripleCrossbow, kSmg}) GameApp::s_WeaponOwn[gun] = 1;
-  const std::array<int, 3> cases[] = {{kRanger, kThornSickle, kTripleCrossbow},
-                                      {kRobot, kRocketFist, kTripleCrossbow},  // He owns no gun.
-                                      {kSoldier, kMachete, kSmg}};
-  for (const auto& [hero, blade, gun] : cases) {
+  const std::array<int, 4> cases[] = {
+      {kRanger, kMachete, kThornSickle, kTripleCrossbow},
+      {kRobot, kThornSickle, kRocketFist, kTripleCrossbow},  // He owns no gun.
+      {kSoldier, kRocketFist, kMachete, kSmg},
+      {kSoldier, kHealBox, kMachete, kSmg},  // What is no weapon is no blade either.
+  };
+  for (const auto& [hero, held, blade, gun] : cases) {
     GameApp::s_HeroType = hero;
+    GameApp::s_WeaponUse[kBladeSlot] = held;
     trade::RepairEquipment();
     EXPECT_THAT(GameApp::s_WeaponUse, testing::ElementsAre(blade, gun, testing::_));
   }

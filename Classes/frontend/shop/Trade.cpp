@@ -93,8 +93,10 @@ void Equip(int weapon) {
 }
 
 void RepairEquipment() {
+  const int hero = SavedState::s_HeroType;
   const auto& equipped = SavedState::s_WeaponUse;
-  if (!WeaponCanUse(equipped[kBladeSlot])) Equip(kOwnBlades[SavedState::s_HeroType]);
+  // The robot has but his fist; anyone else keeps what is his own, and else takes his first blade.
+  if (hero == kRobot || Exclusive(equipped[kBladeSlot]) != hero) Equip(kOwnBlades[hero]);
   if (WeaponCanUse(equipped[kGunSlot])) return;
   for (int good : kCatalogueOrder | std::views::reverse) {
     if (IsGun(good) && Owns(good) && WeaponCanUse(good)) return Equip(good);
