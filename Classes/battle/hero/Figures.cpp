@@ -74,7 +74,7 @@ void LoadBossExtras(MonsterKind kind) {
 
 }  // namespace
 
-Armature* CreateHero(int heroType) {
+Armature* CreateHero(int heroType, bool fromAfar) {
   LoadHero(heroType);
   Armature* hero = Armature::create(heroType == kSoldier ? "dongzuo1" : "dongzuo");
   if (heroType == kRobot) return hero;
@@ -82,7 +82,7 @@ Armature* CreateHero(int heroType) {
   Bone& gun = hero->bone(kGunBone);
   Bone& blade = hero->bone(kBladeBone);
   gun.setScale(kWeaponScale);
-  if (heroType == kSoldier) blade.setScale(kWeaponScale);
+  if (heroType == kSoldier && fromAfar) blade.setScale(kWeaponScale);
   for (int i = 0; i < kArmouries[heroType].guns; ++i) gun.addDisplay(kGunFrames[i], i);
   for (int i = 0; i < kArmouries[heroType].blades; ++i) blade.addDisplay(kBladeFrames[i], i);
   return hero;

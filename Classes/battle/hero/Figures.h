@@ -6,8 +6,9 @@
 
 namespace figures {
 
-// With every weapon that he can hold ready as a display.
-engine::Armature* CreateHero(int heroType);
+// With every weapon that he can hold ready as a display. Seen from afar, as in a battle, the
+// soldier's blade is drawn larger.
+engine::Armature* CreateHero(int heroType, bool fromAfar = true);
 // Does nothing for a weapon that this hero has no picture of.
 void ShowWeapon(engine::Armature* hero, int heroType, int weapon);
 engine::Armature* CreateMuzzleFlash();

@@ -70,7 +70,7 @@ bool IsRobot() { return GameApp::s_HeroType == kRobot; }
 }  // namespace
 
 PreviewHero::PreviewHero(Node* range) : shots_(Make<PreviewShots>()) {
-  figure_ = figures::CreateHero(GameApp::s_HeroType);
+  figure_ = figures::CreateHero(GameApp::s_HeroType, /*fromAfar=*/false);
   figure_->setScaleX(-1);
   figure_->setPosition(kHeroPlace);
   flash_ = figures::CreateMuzzleFlash();
