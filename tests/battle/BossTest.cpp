@@ -296,6 +296,31 @@ TEST_F(Bosses, SixteenCratesFallForTheBladeAndThenTheLevelIsWon) {
   stepUntil([] { return game().overlays.offer; });
 }
 
+// The climb's arena lies high up, and the floors of the last arenas are lower than the rest.
+TEST_F(Bosses, RewardCratesComeDownOntoTheFloorOfTheirArena) {
+  struct Arena {
+    int level;
+    float floor;
+    float sky;
+  };
+  for (const auto [level, floor, sky] :
+       {Arena{5, 120, 480}, Arena{kTowerLevel, 3460, 3840}, Arena{54, 100, 480},
+        Arena{kFirstGalleryLevel, 120, 480}, Arena{kFirstGalleryLevel + 1, 110, 480}}) {
+    SCOPED_TRACE(level);
+    start({.screens = 1}, level);
+    // On a map one screen high the hero of the climb stands at its arena at once, and is warned.
+    stepUntil([] { return !game().phase.scrollingToArena; }, 400);
+    game().BossBoxStart(kBossX, kStanding);
+    step();
+    ASSERT_EQ(foes().fallingCrates.size(), 1);
+    EXPECT_EQ(foes().fallingCrates.front().y, sky);
+
+    stepUntil([] { return game().stage.front->GetObjectNum() > 0; });
+    EXPECT_LT(object().y, floor);
+    EXPECT_GE(object().y, floor - 10);
+  }
+}
+
 enum class Finisher { kBullet, kBlade, kBlast, kSkill };
 
 class BossDeath : public Bosses, public testing::WithParamInterface<MonsterKind> {
