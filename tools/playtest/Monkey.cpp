@@ -9,6 +9,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Store.h"
+#include "tank/scenes/Battlefield.h"
 #include "tank/scenes/GameScene11.h"
 
 namespace playtest {
@@ -130,6 +131,15 @@ bool IsInBattle() {
   return CGameControler::GetGameControler() || tank::GameScene11::sharedGameScene11();
 }
 
+// In a battle that is under way, rather than behind a popup or a pause menu.
+bool IsPlaying() {
+  if (const CGameControler* game = CGameControler::GetGameControler()) {
+    return !game->phase.frozen && !game->phase.dialogOpen();
+  }
+  const tank::Battlefield* field = tank::Battlefield::current();
+  return field && field->isUnderWay();
+}
+
 class Monkey {
  public:
   Monkey(Session& session, Dice& dice) : session_(session), dice_(dice) {}
@@ -140,9 +150,9 @@ class Monkey {
       session_.advanceClock(dice_.below(2 * kSecondsADay));
       session_.restart();
     }
-    // In a battle it mostly plays on, since every pause menu offers a way out.
-    const bool patient = IsInBattle();
-    if (dice_.oneIn(patient ? 400 : 60)) session_.back();
+    // In a battle under way it mostly plays on; behind a popup it hurries like in the menus.
+    const bool patient = IsPlaying();
+    if (dice_.oneIn(patient ? 400 : 200)) session_.back();
     if (dice_.oneIn(300)) goToBackground();
     if (dice_.oneIn(2)) session_.type(dice_.pick(kGarbage));
     if (dice_.oneIn(patient ? 30 : 4)) pressAButton();
@@ -201,11 +211,13 @@ bool PlayMonkey(Session& session, const MonkeyOptions& options) {
   Weak<Scene> scene;
   std::int64_t sceneSince = 0;
   std::int64_t battleFrames = 0;
+  std::int64_t playFrames = 0;
   int scenes = 0;
   while (session.frames() < options.frames) {
     const std::int64_t before = session.frames();
     monkey.act();
     if (IsInBattle()) battleFrames += session.frames() - before;
+    if (IsPlaying()) playFrames += session.frames() - before;
     if (scene != Director::get().runningScene()) {
       scene = Director::get().runningScene();
       sceneSince = session.frames();
@@ -216,7 +228,8 @@ bool PlayMonkey(Session& session, const MonkeyOptions& options) {
       return false;
     }
   }
-  fmt::print("{} scenes, {} frames in battle\n", scenes, battleFrames);
+  fmt::print("{} scenes, {} frames in battle, {} of them in play\n", scenes, battleFrames,
+             playFrames);
   session.shot("monkey");
   return true;
 }
