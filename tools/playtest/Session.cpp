@@ -3,11 +3,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/base/Report.h"
 #include "engine/base/System.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Content.h"
 #include "engine/scene/Director.h"
@@ -88,7 +90,21 @@ void Session::restart() {
 void Session::step(int frames) {
   for (; frames > 0 && !quit_; --frames) {
     ++frames_;
+    if (!options_.timesSteps) {
+      native::Frame();
+      continue;
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto since = [](Clock::time_point start) {
+      return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    const Clock::time_point start = Clock::now();
     native::Frame();
+    const double step = since(start);
+    static DrawList list;
+    const Clock::time_point drawing = Clock::now();
+    Director::get().draw(list);
+    stepTimes_.push_back({step, since(drawing)});
   }
 }
 

@@ -23,6 +23,8 @@ struct SessionOptions {
   std::string dataDirectory;     // Empty: a temporary one.
   std::string shotsDirectory;    // Empty: no screenshots are taken.
   std::string contentDirectory;  // Empty: the baked pack.
+  // Times every step, and then draws it too, as a window would; for measurements.
+  bool timesSteps = false;
 };
 
 // One at a time. The store is open from the start, so a save can be prepared before the launch.
@@ -43,6 +45,12 @@ class Session {
   // Steps until the condition holds; false when it does not within the time.
   bool waitFor(const std::function<bool()>& condition, float seconds = 30);
   std::int64_t frames() const { return frames_; }
+  // In milliseconds, in order, when the options ask for them; a restart keeps them.
+  struct StepTime {
+    double step;
+    double drawing;
+  };
+  const std::vector<StepTime>& stepTimes() const { return stepTimes_; }
   const std::string& dataDirectory() const { return options_.dataDirectory; }
 
   // The wall clock runs with the steps, from noon of 1 June 2026.
@@ -76,6 +84,7 @@ class Session {
   engine::ApplicationFactory factory_;
   std::unique_ptr<engine::Screen> screen_;
   std::int64_t frames_ = 0;
+  std::vector<StepTime> stepTimes_;
   std::int64_t clockShift_ = 0;
   bool ownsDataDirectory_ = false;
   bool quit_ = false;

@@ -76,7 +76,10 @@ bool EnterLevel(Session& session, int level, int hero) {
 }
 
 bool PlayLevel(Session& session, int level, int hero) {
-  if (!EnterLevel(session, level, hero)) return false;
+  return EnterLevel(session, level, hero) && PlayEnteredLevel(session, level);
+}
+
+bool PlayEnteredLevel(Session& session, int level) {
   const engine::Ref<CGameControler> game = CGameControler::GetGameControler();
   Bot bot(session, *game);
   std::map<std::string, int> lasted;

@@ -12,5 +12,7 @@ bool EnterLevel(Session& session, int level, int hero);
 
 // True when the level was won. Takes a picture of each of its moments, the first time it comes.
 bool PlayLevel(Session& session, int level, int hero);
+// The same, from the first moment of a battle that EnterLevel started.
+bool PlayEnteredLevel(Session& session, int level);
 
 }  // namespace playtest
