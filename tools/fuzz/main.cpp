@@ -2,12 +2,14 @@
 // likes. Built with the sanitizers, a fault ends it with a report; the damaged file stays behind.
 #include <fmt/core.h>
 #include <json/json.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 #include "engine/armature/Armature.h"
 #include "engine/base/Report.h"
@@ -186,8 +188,8 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   // The pack, linked file by file, so that a damaged file can lie beside the real ones.
-  const fs::path pack = fs::temp_directory_path() / fmt::format("rotfall-fuzz-{}-{}", reader, seed);
-  fs::remove_all(pack);
+  const fs::path pack =
+      fs::temp_directory_path() / fmt::format("rotfall-fuzz-{}-{}", reader, getpid());
   for (const auto& entry : fs::recursive_directory_iterator(ROTFALL_CONTENT_DIR)) {
     const fs::path place = pack / entry.path().lexically_relative(ROTFALL_CONTENT_DIR);
     if (entry.is_directory() && !entry.is_symlink()) {
