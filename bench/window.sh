@@ -7,7 +7,8 @@ set -u
 rotfall=$(realpath "$1")
 seconds=${2:-20}
 data=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$data"' EXIT
+first=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$data" "$first"' EXIT
 export SDL_AUDIODRIVER=dummy
 ticks=$(getconf CLK_TCK)
 
@@ -18,18 +19,26 @@ now() { date +%s.%N; }
 
 # The shooter's first start shows a white logo over the black of a new window.
 start=$(now)
-"$rotfall" --tutorial --data-dir "$data" &
+"$rotfall" --data-dir "$first" &
 pid=$!
 until window=$(xdotool search --onlyvisible --pid "$pid" --name Rotfall 2>/dev/null); do
   sleep 0.005
 done
 shown=$(now)
-until (($(import -window "$window" -resize 64x64 -format '%[fx:int(100*mean)]' info: 2>/dev/null ||
-  echo 0) > 50)); do
+# The bottom rows of the window, less their black.
+until (($(xwd -id "$window" -silent 2>/dev/null | tail -c 65536 | tr -d '\0' | wc -c) > 10000)); do
   sleep 0.005
 done
 drawn=$(now)
 echo "window shown after $(bc <<<"$shown - $start") s, first frame drawn by $(bc <<<"$drawn - $start") s"
+kill -TERM "$pid"
+wait "$pid" || echo "SIGTERM gave status $?"
+
+"$rotfall" --tutorial --data-dir "$data" &
+pid=$!
+until window=$(xdotool search --onlyvisible --pid "$pid" --name Rotfall 2>/dev/null); do
+  sleep 0.05
+done
 
 # The tutorial's battle: let it load and start, then watch the main thread.
 sleep 8
