@@ -10,14 +10,16 @@ copy=$(mktemp -d)
 trap 'kill -KILL $(jobs -p) 2>/dev/null; rm -rf "$data" "$copy"' EXIT
 export SDL_AUDIODRIVER=dummy
 
+# Keeps the save that failed, for a look.
 fail() {
-  echo "FAILED in round $round: $*"
+  echo "FAILED in round $round: $*; the save is kept in $data"
+  data=/nonexistent
   exit 1
 }
 
 # The committed keys, read from a copy so that the reader leaves the files as the kill left them.
 keys() {
-  rm -f "$copy"/*
+  rm -f "$copy"/save.db*
   cp "$data"/save.db* "$copy"/ 2>/dev/null || return 0
   local check
   check=$(sqlite3 "$copy/save.db" "PRAGMA integrity_check") || fail "the save cannot be read"
@@ -64,8 +66,8 @@ for round in $(seq "$rounds"); do
 done
 
 # At last it must still start, and end cleanly when asked.
-"$rotfall" --data-dir "$data" --frame 640x384 2>/dev/null &
+"$rotfall" --data-dir "$data" --frame 640x384 2>"$copy/said" &
 timeout 30 xdotool search --sync --onlyvisible --pid $! --name Rotfall >/dev/null || fail "no window"
 kill -TERM $!
-wait $! || fail "SIGTERM gave status $?"
+wait $! || fail "SIGTERM gave status $?, after it said: $(cat "$copy/said")"
 echo "$rounds kills; the save kept $(wc -l <<<"$kept") keys, and the player $name"
