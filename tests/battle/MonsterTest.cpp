@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/audio/Audio.h"
 #include "tests/battle/FoeFixture.h"
 
@@ -139,6 +141,33 @@ TEST_F(Monsters, AGunnerSpraysFourBulletsOfWhichTheLevelOnesHit) {
   EXPECT_THAT(climbs, ElementsAre(0, -13, 0, 25));
   EXPECT_THAT(hitsIn(170), ElementsAre(Deals(15), Deals(15)));
   EXPECT_THAT(foes().projectiles, IsEmpty());
+}
+
+TEST_F(Monsters, AThrownBallSetsOffTowardTheHerosChestWhereverHeStands) {
+  start();
+  placeHero(400);
+  const engine::Vec2 chest{400, kStanding + kHeroHeight / 2};
+  // Where the ball starts, from his chest: straight above him too, where the slope is undefined.
+  for (const engine::Vec2 offset : {engine::Vec2{0, 300},
+                                    {0.3f, 300},
+                                    {-0.3f, 300},
+                                    {200, 100},
+                                    {-200, 100},
+                                    {250, -40},
+                                    {-250, -40}}) {
+    foes().projectiles.clear();
+    foes().projectiles.push_back({.sprite = engine::Sprite::create("caidao.png"),
+                                  .thrower = Thrower::kLeaperBall,
+                                  .x = chest.x + offset.x,
+                                  .y = chest.y + offset.y,
+                                  .state = 1});
+    game().MonsterAttackRun();
+    const Chopper& ball = foes().projectiles.at(0);
+    EXPECT_TRUE(ball.armed);
+    EXPECT_NEAR(std::hypot(ball.vx, ball.vy), 10, 0.01f);
+    EXPECT_NEAR(std::atan2(ball.vy, ball.vx), std::atan2(-offset.y, -offset.x), 0.01f)
+        << "from " << offset.x << ", " << offset.y;
+  }
 }
 
 TEST_F(Monsters, ARockBecomesAZombieUnlessItBreaksOnTheHero) {
