@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <deque>
 
+#include "engine/base/Color.h"
 #include "engine/base/NameMap.h"
 #include "engine/base/Report.h"
 #include "engine/resources/Content.h"
@@ -41,20 +43,51 @@ Texture* Open(std::string_view name) {
   return texture;
 }
 
-// Colour is multiplied by alpha, so that filtering leaves no dark fringes.
-SDL_Texture* UploadPremultiplied(SDL_Renderer* renderer, SDL_Surface* source) {
-  SDL_Surface* pixels = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!pixels) return nullptr;
-  SDL_PremultiplyAlpha(pixels->w, pixels->h, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
-                       pixels->pitch, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch);
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+bool RendererTakes(SDL_Renderer* renderer, Uint32 format) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  return std::find(info.texture_formats, info.texture_formats + info.num_texture_formats, format) !=
+         info.texture_formats + info.num_texture_formats;
+}
+
+// Both four-byte orders that are uploaded keep alpha in the top byte of a pixel.
+void PremultiplyAlpha(SDL_Surface* surface) {
+  auto* row = static_cast<Uint8*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
+    auto* pixel = reinterpret_cast<Uint32*>(row);
+    for (Uint32* end = pixel + surface->w; pixel != end; ++pixel) {
+      const Uint32 alpha = *pixel >> 24;
+      if (alpha == Uint32{kOpaque}) continue;
+      const auto scaled = [&](int shift) {
+        return ((*pixel >> shift & 0xff) * alpha + 127) / 255 << shift;
+      };
+      *pixel = alpha << 24 | scaled(16) | scaled(8) | scaled(0);
+    }
+  }
+}
+
+// Colour is multiplied by alpha, so that filtering leaves no dark fringes. The pixels are changed
+// where they lie, so that a large picture is not held twice on its way up.
+SDL_Texture* UploadPremultiplied(SDL_Renderer* renderer, SDL_Surface* pixels) {
+  PremultiplyAlpha(pixels);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, pixels->format->format,
                                            SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
   if (texture) {
     SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
-  SDL_FreeSurface(pixels);
   return texture;
+}
+
+// Pixels of four bytes in an order that the renderer takes as it is: the surface itself when it
+// has them already and may be changed, else a converted copy. Either way the caller frees it.
+SDL_Surface* UploadablePixels(SDL_Renderer* renderer, SDL_Surface* surface, bool mayChange) {
+  const Uint32 format = surface->format->format;
+  const bool fourBytes = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888;
+  if (mayChange && fourBytes && RendererTakes(renderer, format)) return surface;
+  SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (mayChange) SDL_FreeSurface(surface);
+  return copy;
 }
 
 }  // namespace
@@ -87,14 +120,13 @@ SDL_Texture* Texture::upload(SDL_Renderer* renderer) {
   if (uploadEra_ == currentUploadEra) return uploaded_;
   uploadEra_ = currentUploadEra;
   uploaded_ = nullptr;
-  if (surface_) {
-    uploaded_ = UploadPremultiplied(renderer, surface_);
-  } else if (!file_.empty()) {
-    SDL_Surface* decoded = IMG_Load(ContentPath(file_).c_str());
-    if (decoded) uploaded_ = UploadPremultiplied(renderer, decoded);
-    if (!uploaded_) ReportContent(file_, SDL_GetError());
-    SDL_FreeSurface(decoded);
-  }
+  // A surface of our own is kept for the next renderer; a decoded picture is needed only once.
+  const bool decoding = !surface_ && !file_.empty();
+  SDL_Surface* source = decoding ? IMG_Load(ContentPath(file_).c_str()) : surface_;
+  SDL_Surface* pixels = source ? UploadablePixels(renderer, source, decoding) : nullptr;
+  if (pixels) uploaded_ = UploadPremultiplied(renderer, pixels);
+  if (decoding && !uploaded_) ReportContent(file_, SDL_GetError());
+  SDL_FreeSurface(pixels);
   return uploaded_;
 }
 
