@@ -32,14 +32,19 @@ void BuildStage(CGameControler& game, Scene* scene) {
   scene->addChild(FitToWindow(stage.front.get()), kWorldZ);
 }
 
-// What would otherwise be read from disk in the middle of a fight.
-void PreloadPictures() {
+// What would otherwise be read from disk in the middle of a fight. The battle holds them, as a
+// change of scene lets go of every picture that nothing holds.
+common::Textures PreloadPictures() {
+  common::Textures pictures;
   for (std::string_view picture : {"Tile/xiangzi.png", "shells.png", "shortgunshell.png"}) {
-    Texture::load(picture);
+    pictures.emplace_back(Texture::load(picture));
   }
-  common::AddTextureCacheArray("Animation/drops/a", 5);
-  common::AddTextureCacheArray("Animation/drops/b", 6);
-  common::AddTextureCacheArray("Animation/drops/tou", kDripTypes);
+  for (const auto& [prefix, count] : {std::pair{"Animation/drops/a", 5},
+                                      {"Animation/drops/b", 6},
+                                      {"Animation/drops/tou", kDripTypes}}) {
+    std::ranges::move(common::AddTextureCacheArray(prefix, count), std::back_inserter(pictures));
+  }
+  return pictures;
 }
 
 }  // namespace
@@ -67,7 +72,7 @@ CGameControler* CGameControler::NewGameControler(Scene* scene, int level, int di
 
   game->display()->RunAction(hero_action::kIdle);
   game->display()->HeroAim(0, 1);
-  PreloadPictures();
+  game->stage.preloaded = PreloadPictures();
   return game;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
+#include "engine/resources/Texture.h"
 
 namespace engine {
 namespace {
@@ -41,12 +42,16 @@ void Director::step() {
     if (passage_ && (passage_->elapsed += kStepSeconds) + kTimeTolerance >= passage_->seconds) {
       passage_.reset();
       outgoing_ = nullptr;
+      sceneLetGo_ = true;
     }
   }
   DrainPool();
+  // Pictures that only the scene let go of showed; the new scene holds what it shows.
+  if (std::exchange(sceneLetGo_, false)) Texture::purgeCache();
 }
 
 void Director::switchScenes() {
+  if (outgoing_) sceneLetGo_ = true;
   outgoing_ = std::exchange(running_, std::exchange(next_, nullptr));
   passage_ = std::exchange(nextPassage_, std::nullopt);
   if (outgoing_) {
@@ -54,7 +59,10 @@ void Director::switchScenes() {
     outgoing_->stopEverything();
   }
   input::DisownFingers();
-  if (!passage_) outgoing_ = nullptr;
+  if (!passage_ && outgoing_) {
+    outgoing_ = nullptr;
+    sceneLetGo_ = true;
+  }
   if (running_) running_->enter();
 }
 

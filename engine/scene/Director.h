@@ -52,6 +52,7 @@ class Director {
   std::optional<Passage> nextPassage_;
   std::optional<Passage> passage_;
   bool paused_ = false;
+  bool sceneLetGo_ = false;
 };
 
 inline Size WindowSize() { return Director::get().windowSize(); }

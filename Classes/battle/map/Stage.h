@@ -11,5 +11,6 @@ struct Stage {
   engine::Ref<CFrontground> front;
   engine::Ref<engine::TileMap> decoration;
   engine::Ref<CHero> figures;
-  float offsetY = 0;  // A screen y is the map y plus this.
+  float offsetY = 0;                                    // A screen y is the map y plus this.
+  std::vector<engine::Ref<engine::Texture>> preloaded;  // read ahead of their first use
 };
