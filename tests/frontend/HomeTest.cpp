@@ -2,10 +2,13 @@
 #include "core/AchieveAdd.h"
 #include "core/Routes.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Report.h"
+#include "engine/resources/Content.h"
 #include "frontend/home/NameRules.h"
 #include "frontend/home/RankList.h"
 #include "tests/frontend/HomeFixture.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ScratchFolder.h"
 
 using namespace engine;
 using namespace support;
@@ -60,13 +63,39 @@ TEST_F(Home, TheSoundSwitchAndTheNameSurviveARestart) {
   EXPECT_EQ(audio::CurrentMusic(), "");
 }
 
-TEST_F(Home, NamesFollowTheRulesAndTheFilter) {
-  for (const char* name : {"Six666", "a&b=c"}) EXPECT_TRUE(IsAcceptableName(name)) << name;
-  for (const char* name : {"", "a b", "a\nb", "xadmin"})
-    EXPECT_FALSE(IsAcceptableName(name)) << name;
+struct NameCase {
+  const char* name;
+  bool accepted;
+};
 
-  EXPECT_TRUE(ContainsListedWord("xtwo", "one\r\ntwo"));
+constexpr NameCase kNameCases[] = {
+    {"Six666", true},    {"a&b=c", true},     {"僵尸猎人甲乙", true}, {"Ädmín", true},
+    {"", false},         {"Seven77", false},  {"a b", false},         {"a\nb", false},
+    {"a\rb", false},     {"a\tb", false},     {"a\x01z", false},      {"a\x7fz", false},
+    {"a\u0085z", false}, {"a\u200bz", false}, {"a\u200cz", false},    {"a\u200dz", false},
+    {"a\u2060z", false}, {"a\ufeffz", false}, {"xadmin", false},      {"fUck", false},
+    {"aDmin", false},    {"NaZi", false},     {"僵SHIT", false},
+};
+
+TEST_F(Home, NamesFollowTheRulesAndTheFilter) {
+  for (const auto& [name, accepted] : kNameCases) {
+    EXPECT_EQ(IsAcceptableName(name), accepted) << name;
+  }
+  EXPECT_TRUE(ContainsListedWord("xtwo", "one\r\nTWO"));
   EXPECT_FALSE(ContainsListedWord("three", "\r\none\r\n\r\ntwo\r\n"));
+}
+
+TEST_F(Home, WithoutTheFilterListTheOtherNameRulesStillHoldAndTheListIsReportedOnce) {
+  const ScratchFolder emptyPack;
+  SetContentDirectory(emptyPack.path());
+  for (const auto& [name, accepted] : kNameCases) {
+    const bool onlyListed = ContainsListedWord(name, "admin\nfuck\nnazi\nshit");
+    EXPECT_EQ(IsAcceptableName(name), accepted || onlyListed) << name;
+  }
+  SetContentDirectory(ROTFALL_CONTENT_DIR);
+  const std::vector<std::string> reports = TakeContentReports();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_THAT(reports[0], testing::StartsWith("filterword.txt: "));
 }
 
 TEST_F(Home, AHelpPageClosesOnATapOrOnItsTabAndTheHandShowsOnlyOnce) {
