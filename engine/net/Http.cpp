@@ -4,11 +4,11 @@
 #include <fmt/core.h>
 
 #include <atomic>
+#include <deque>
 #include <list>
 #include <mutex>
 #include <thread>
 #include <utility>
-#include <vector>
 
 namespace engine::http {
 namespace {
@@ -37,13 +37,13 @@ class Worker {
     thread_.request_stop();
     curl_multi_wakeup(multi_);
     thread_.join();
-    while (!active_.empty()) finish(*active_.back(), false);
+    if (current_) finish(false);
     curl_multi_cleanup(multi_);
   }
 
   void add(Transfer& transfer) {
     const std::lock_guard lock(mutex_);
-    incoming_.push_back(&transfer);
+    waiting_.push_back(&transfer);
     curl_multi_wakeup(multi_);
   }
 
@@ -51,26 +51,37 @@ class Worker {
   void run(const std::stop_token& stop) {
     constexpr int kLongestWaitMilliseconds = 1000;
     while (!stop.stop_requested()) {
-      for (Transfer* transfer : takeIncoming()) start(*transfer);
+      if (!current_) startNext();
       int count = 0;
       curl_multi_perform(multi_, &count);
       while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
-        Transfer* transfer = nullptr;
         long status = 0;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
-        finish(*transfer, message->data.result == CURLE_OK && status / 100 == 2);
+        finish(message->data.result == CURLE_OK && status / 100 == 2);
       }
+      if (!current_ && hasWaiting()) continue;
       curl_multi_poll(multi_, nullptr, 0, kLongestWaitMilliseconds, nullptr);
     }
   }
 
-  std::vector<Transfer*> takeIncoming() {
+  void startNext() {
+    Transfer* next = nullptr;
+    {
+      const std::lock_guard lock(mutex_);
+      if (waiting_.empty()) return;
+      next = waiting_.front();
+      waiting_.pop_front();
+    }
+    start(*next);
+  }
+
+  bool hasWaiting() {
     const std::lock_guard lock(mutex_);
-    return std::exchange(incoming_, {});
+    return !waiting_.empty();
   }
 
   void start(Transfer& transfer) {
+    current_ = &transfer;
     const Request& request = transfer.request;
     CURL* handle = transfer.handle = curl_easy_init();
     curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
@@ -81,13 +92,11 @@ class Worker {
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);  // Do not wait for a name lookup to end.
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Receive);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(handle, CURLOPT_PRIVATE, &transfer);
-    active_.push_back(&transfer);
-    if (curl_multi_add_handle(multi_, handle) != CURLM_OK) finish(transfer, false);
+    if (curl_multi_add_handle(multi_, handle) != CURLM_OK) finish(false);
   }
 
-  void finish(Transfer& transfer, bool succeeded) {
-    std::erase(active_, &transfer);
+  void finish(bool succeeded) {
+    Transfer& transfer = *std::exchange(current_, nullptr);
     curl_multi_remove_handle(multi_, transfer.handle);
     curl_easy_cleanup(transfer.handle);
     transfer.reply.succeeded = succeeded;
@@ -96,8 +105,9 @@ class Worker {
 
   CURLM* multi_ = curl_multi_init();
   std::mutex mutex_;
-  std::vector<Transfer*> incoming_;
-  std::vector<Transfer*> active_;
+  std::deque<Transfer*> waiting_;
+  // One transfer at a time, so that the server hears the requests in the order they were posted.
+  Transfer* current_ = nullptr;
   std::jthread thread_;
 };
 

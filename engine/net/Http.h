@@ -22,7 +22,9 @@ struct Reply {
   std::string body;
 };
 
-// The callback runs in a later step. A request without a URL fails without touching the network.
+// Requests go out one at a time, in the order posted, so a later one never overtakes an earlier
+// one. The callback runs in a later step. A request without a URL fails without touching the
+// network.
 void Post(Request request, std::function<void(const Reply&)> callback);
 
 // Percent-encodes one value of a form.

@@ -1,9 +1,13 @@
 // The home screen's panels.
+#include <mutex>
+#include <thread>
+
 #include "core/AchieveAdd.h"
 #include "core/Routes.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Report.h"
 #include "engine/resources/Content.h"
+#include "engine/scene/Label.h"
 #include "frontend/home/NameRules.h"
 #include "frontend/home/RankList.h"
 #include "tests/frontend/HomeFixture.h"
@@ -150,6 +154,56 @@ TEST(RankReply, AReplyOfTheWrongShapeGivesAnEmptyList) {
   }
 }
 
+const Node* ListFrame(const playtest::Session& session) {
+  return session.findSprite("tu7/paihangbang/zhongkuang.png");
+}
+
+// The name in the first row of the list, if it shows one.
+std::string FirstName(const playtest::Session& session) {
+  const Node* list = ListFrame(session);
+  const Node* row = list ? list->childByTag(1) : nullptr;
+  if (!row) return {};
+  for (const Node* child : row->children()) {
+    if (const auto* label = dynamic_cast<const Label*>(child)) return label->text();
+  }
+  return {};
+}
+
+TEST_F(Home, EachOpeningOfTheRankingsListsTheRecordItHasJustUploaded) {
+  std::mutex mutex;
+  std::string stored = "Nobody";
+  const LoopbackServer server([&](const HttpPost& post) {
+    if (post.path.ends_with("/updateRecordVorlaMan")) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));  // Storing takes a moment.
+      const std::lock_guard lock(mutex);
+      stored = post.body.substr(post.body.rfind('=') + 1);
+      return HttpAnswer{};
+    }
+    const std::lock_guard lock(mutex);
+    return HttpAnswer{
+        .body = Reply(R"({"order": 1, "score": 5, "playerNameString": ")" + stored + "\"}")};
+  });
+  LaunchToHome({}, {.leaderboard = server.host()});
+
+  constexpr int kOpenings = 10;
+  for (int opening = 0; opening < kOpenings; ++opening) {
+    const std::string name = "Ann" + std::to_string(opening);
+    GameApp::SavePlayerName(name);
+    Press("tu7/ranks.png");
+    ASSERT_TRUE(WaitInRealTime(session, [&] { return !FirstName(session).empty(); }));
+    EXPECT_EQ(FirstName(session), name);
+    Press("tu7/back.png");
+    ASSERT_TRUE(Await("tu7/play.png"));
+  }
+
+  const std::vector<HttpPost> posts = server.received();
+  ASSERT_EQ(posts.size(), 2u * kOpenings);
+  for (std::size_t i = 0; i < posts.size(); i += 2) {
+    EXPECT_THAT(posts[i].path, testing::EndsWith("/updateRecordVorlaMan")) << i;
+    EXPECT_THAT(posts[i + 1].path, testing::EndsWith("/getRecordVorlaManTop5")) << i;
+  }
+}
+
 TEST_F(Home, TheRankingsShowTheServersListWithinItsRows) {
   const LoopbackServer server([](const HttpPost& post) {
     const std::string huge = R"({"order": 2147483647, "score": 2147483647, "playerNameString": ")" +
@@ -164,7 +218,7 @@ TEST_F(Home, TheRankingsShowTheServersListWithinItsRows) {
   ASSERT_TRUE(WaitInRealTime(session, [&] { return Shows("tu7/paihangbang/3.png"); }));
   EXPECT_FALSE(Shows("tu7/wangluo.png"));
 
-  const Node* lastRow = session.findSprite("tu7/paihangbang/zhongkuang.png")->childByTag(kTopRanks);
+  const Node* lastRow = ListFrame(session)->childByTag(kTopRanks);
   ASSERT_EQ(lastRow->children().size(), 3u);
   for (const Node* label : lastRow->children()) {
     EXPECT_LE(label->boundingBox().right(), lastRow->size().width);
