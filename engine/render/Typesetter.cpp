@@ -110,6 +110,12 @@ Texture* Typeset(std::string_view text, const TextStyle& style) {
   return Texture::fromSurface(page, kDensity);
 }
 
+float TextWidth(std::string_view text, const TextStyle& style) {
+  const std::u32string characters = DecodeUtf8(text);
+  TTF_Font* font = characters.empty() ? nullptr : FontFor(characters, style);
+  return font ? static_cast<float>(WidthOf(font, characters)) / kDensity : 0;
+}
+
 void CloseFonts() {
   for (const auto& [key, font] : fonts) TTF_CloseFont(font);
   fonts.clear();

@@ -1,5 +1,7 @@
 #include "engine/scene/Label.h"
 
+#include <utility>
+
 #include "engine/base/Text.h"
 #include "engine/render/Typesetter.h"
 
@@ -12,6 +14,22 @@ constexpr int kPlaceholderOpacity = 128;
 
 TextField* focusedField = nullptr;
 
+// As many characters as fit, counted from the kept end, and "…" on the other.
+std::string Shorten(std::string_view text, const TextStyle& style, float width, bool keepEnd) {
+  if (TextWidth(text, style) <= width) return std::string(text);
+  const std::u32string characters = DecodeUtf8(text);
+  const auto cut = [&](std::size_t count) {
+    return keepEnd ? EncodeUtf8(U"…" + characters.substr(characters.size() - count))
+                   : EncodeUtf8(characters.substr(0, count) + U"…");
+  };
+  std::size_t fitting = 0;
+  for (std::size_t tooMany = characters.size(); tooMany - fitting > 1;) {
+    const std::size_t count = (fitting + tooMany) / 2;
+    (TextWidth(cut(count), style) <= width ? fitting : tooMany) = count;
+  }
+  return cut(fitting);
+}
+
 }  // namespace
 
 Label* Label::create(std::string_view text, TextStyle style, Vec2 position) {
@@ -21,11 +39,21 @@ Label* Label::create(std::string_view text, TextStyle style, Vec2 position) {
   return label;
 }
 
-void Label::setText(std::string_view text) {
-  if (text == text_) return;
+void Label::setText(std::string_view text) { setText(text, Keep::kStart); }
+
+void Label::setText(std::string_view text, Keep keep) {
+  if (text == text_ && keep == keep_) return;
   text_ = text;
-  Texture* texture = Typeset(text_, style_);
+  keep_ = keep;
+  const std::string shown =
+      widest_ > 0 ? Shorten(text_, style_, widest_, keep == Keep::kEnd) : text_;
+  Texture* texture = Typeset(shown, style_);
   setFrame(texture ? SpriteFrame::of(texture) : SpriteFrame{});
+}
+
+void Label::setWidest(float width) {
+  widest_ = width;
+  setText(std::exchange(text_, {}), keep_);
 }
 
 TextField* TextField::create(std::string_view placeholder, TextStyle style, Vec2 position) {
@@ -93,7 +121,8 @@ void TextField::blinkCaret() {
 void TextField::refresh() {
   const bool editing = focusedField == this;
   setOpacity(editing || !value_.empty() ? kOpaque : kPlaceholderOpacity);
-  if (editing) return setText(EncodeUtf8(draft_) + (caretShown_ ? '|' : ' '));
+  // What is being typed keeps its end in sight, where the caret is.
+  if (editing) return setText(EncodeUtf8(draft_) + (caretShown_ ? '|' : ' '), Keep::kEnd);
   setText(value_.empty() ? placeholder_ : value_);
 }
 

@@ -25,10 +25,18 @@ class Label : public Sprite {
 
   const std::string& text() const { return text_; }
   void setText(std::string_view text);
+  // A text wider than this is shown cut short, on one line, with "…" where it is cut. 0: any.
+  void setWidest(float width);
+
+ protected:
+  enum class Keep { kStart, kEnd };
+  void setText(std::string_view text, Keep keep);
 
  private:
   TextStyle style_;
   std::string text_;
+  float widest_ = 0;
+  Keep keep_ = Keep::kStart;
 };
 
 class TextField;

@@ -137,6 +137,18 @@ TEST_F(Drawing, LabelsWrapAlignAndShowChinese) {
   EXPECT_LT(stroke.height, 8);
 }
 
+TEST_F(Drawing, ALabelIsCutShortToItsWidestWidth) {
+  std::string longText;
+  while (longText.size() < 10'000) longText += "W一";
+  Label* label = add(Label::create({}, {"Arial", 20}));
+  label->setWidest(120);
+  label->setText(longText);
+  EXPECT_LE(label->size().width, 120);
+  EXPECT_GT(label->size().width, 100);
+  label->setText("WW");
+  EXPECT_LT(label->size().width, 60);
+}
+
 TEST_F(Drawing, ParticlesFlyAndDie) {
   writePlist("burst.plist",
              "<dict><key>picture</key><string>red.png</string><key>count</key><string>5</string>"

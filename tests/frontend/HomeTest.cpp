@@ -1,4 +1,5 @@
 // The home screen's panels.
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -146,12 +147,14 @@ TEST(RankReply, ABadEntryLeavesOnlyItsOwnRowEmpty) {
   }
 }
 
-TEST(RankReply, AReplyOfTheWrongShapeGivesAnEmptyList) {
-  for (const std::string& reply : {std::string(), std::string("<html>"), std::string("[1]"),
-                                   std::string(R"({"gameChartsSingleVos": {"order": 1}})"),
-                                   Reply(std::string(100'000, '['))}) {
-    EXPECT_EQ(ParseRankList(reply), RankList{}) << reply.substr(0, 40);
+TEST(RankReply, AReplyThatIsNoListCannotBeRead) {
+  for (const std::string& reply :
+       {std::string(), std::string("<html>"), std::string("[1]"), std::string("{}"),
+        std::string(R"({"gameChartsSingleVos": {"order": 1}})"),
+        Reply(std::string(100'000, '['))}) {
+    EXPECT_EQ(ParseRankList(reply), std::nullopt) << reply.substr(0, 40);
   }
+  EXPECT_EQ(ParseRankList(Reply("")), RankList{});
 }
 
 const Node* ListFrame(const playtest::Session& session) {
@@ -204,10 +207,57 @@ TEST_F(Home, EachOpeningOfTheRankingsListsTheRecordItHasJustUploaded) {
   }
 }
 
+TEST_F(Home, AReplyThatCannotBeReadShowsTheNetworkTipAndAnEmptyListDoesNot) {
+  struct Case {
+    const char* tab;  // The first case is asked for by opening the rankings.
+    std::string reply;
+    bool fails;
+  };
+  const Case cases[] = {
+      {"tu7/paihangbang/gaofu.png", "<html><body>Bad Gateway</body></html>", true},
+      {"tu7/paihangbang/chengjiu.png", "", true},
+      {"tu7/paihangbang/jiangshi.png", R"({"gameChartsSingleVos": [{"order": 1,)", true},
+      {"tu7/paihangbang/xingxing.png", R"({"gameChartsSingleVos": {"order": 1}})", true},
+      {"tu7/paihangbang/gaofu.png", Reply(""), false},
+  };
+  std::atomic<std::size_t> shown = 0;
+  const LoopbackServer server([&](const HttpPost& post) {
+    const bool query = post.path.ends_with("/getRecordVorlaManTop5");
+    return HttpAnswer{.body = query ? cases[shown].reply : ""};
+  });
+  LaunchToHome({}, {.leaderboard = server.host()});
+  const auto tipShows = [&] { return Shows("tu7/wangluo.png"); };
+  for (; shown < std::size(cases); ++shown) {
+    const Case& tried = cases[shown];
+    if (shown == 0) {
+      Press("tu7/ranks.png");
+    } else {
+      Press(tried.tab);
+    }
+    EXPECT_EQ(WaitInRealTime(session, tipShows, 2), tried.fails) << tried.reply;
+    ASSERT_TRUE(session.waitFor([&] { return !tipShows(); }));
+    EXPECT_EQ(FirstName(session), "");
+  }
+}
+
+// Ten thousand bytes, of characters of one and of three bytes.
+std::string LongName() {
+  std::string name;
+  while (name.size() < 10'000) name += "W僵";
+  return name;
+}
+
+const TextField* NameFieldOn(const Node* parent) {
+  for (const Node* child : parent->children()) {
+    if (const auto* field = dynamic_cast<const TextField*>(child)) return field;
+  }
+  return nullptr;
+}
+
 TEST_F(Home, TheRankingsShowTheServersListWithinItsRows) {
   const LoopbackServer server([](const HttpPost& post) {
-    const std::string huge = R"({"order": 2147483647, "score": 2147483647, "playerNameString": ")" +
-                             std::string(5000, 'W') + "\"}";
+    const std::string huge =
+        R"({"order": 2147483647, "score": 2147483647, "playerNameString": ")" + LongName() + "\"}";
     const std::string third = R"({"order": 3, "playerNameString": "僵尸", "score": 75})";
     const bool stars = post.body.find("recordName=star") != std::string::npos;
     return HttpAnswer{.body = Reply(stars ? third + ",0,0,0," + huge : "")};
@@ -233,6 +283,29 @@ TEST_F(Home, TheRankingsShowTheServersListWithinItsRows) {
     return std::ranges::any_of(server.received(),
                                [](const HttpPost& post) { return post.body.ends_with("=Ann"); });
   }));
+}
+
+TEST_F(Home, ALongNameFromTheSaveStaysWithinItsFields) {
+  LaunchToHome([] { GameApp::SavePlayerName(LongName()); });
+  Press("tu7/ranks.png");
+  ASSERT_TRUE(Await("tu7/paihangbang/zhongkuang.png"));
+  const Node* list = ListFrame(session);
+  const Rect name = NameFieldOn(list)->boundingBox();
+  EXPECT_GT(name.width, 100);
+  for (const int digits : {888, 889}) {
+    EXPECT_FALSE(name.intersects(list->childByTag(digits)->boundingBox())) << digits;
+  }
+  EXPECT_LE(name.right(), list->size().width);
+
+  Press("tu7/back.png");
+  Press("tu7/more.png");
+  Press("tu7/shezhi.png");
+  ASSERT_TRUE(Await("tu7/ying.png"));
+  const Node* page = session.findSprite("tu7/ying.png");
+  const Rect field = NameFieldOn(page)->boundingBox();
+  EXPECT_GE(field.x, 0);
+  EXPECT_LE(field.right(), page->size().width);
+  EXPECT_EQ(GameApp::PlayerName(), LongName());
 }
 
 TEST_F(Home, WithoutAServiceTheRankingsShowTheNetworkTip) {

@@ -13,6 +13,9 @@ constexpr TabLook kTabs[] = {
     {"tu7/about1.png", "tu7/about2.png", {619, 63}},
 };
 
+// Room for six of the widest characters, so that every accepted name shows whole.
+constexpr float kNameWidth = 220;
+
 int SoundState() { return GameApp::s_VoiceOpen != 0 ? 1 : 0; }
 
 }  // namespace
@@ -31,6 +34,7 @@ MorePanel::MorePanel() : help_(OpenLayout<ccbHelpLayer>()) {
 
 Sprite* MorePanel::MakeSettings() {
   nameField_ = TextField::create("Your Name", {.font = "Thonburi", .size = 36}, {253, 219});
+  nameField_->setWidest(kNameWidth);
   soundToggle_ =
       MenuToggle::create({{"tu7/guan.png", "tu7/guan.png"}, {"tu7/kai.png", "tu7/kai.png"}},
                          [this](MenuItem*) { OnSetVoice(); }, {238, 10});

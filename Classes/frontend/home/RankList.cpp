@@ -44,12 +44,12 @@ RankEntry ReadEntry(const Json::Value& entry) {
 
 }  // namespace
 
-RankList ParseRankList(std::string_view reply) {
-  RankList list;
+std::optional<RankList> ParseRankList(std::string_view reply) {
   const Json::Value root = ParseJson(reply);
-  if (!root.isObject()) return list;
+  if (!root.isObject()) return std::nullopt;
   const Json::Value& entries = root["gameChartsSingleVos"];
-  if (!entries.isArray()) return list;
+  if (!entries.isArray()) return std::nullopt;
+  RankList list;
   for (Json::ArrayIndex i = 0; i < list.size(); ++i) list[i] = ReadEntry(entries[i]);
   return list;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,6 @@ constexpr int kTopRanks = 5;
 // The top five, then the player's own entry.
 using RankList = std::array<RankEntry, kTopRanks + 1>;
 
-// The reply may be anything. An entry that is missing or of the wrong shape stays empty.
-RankList ParseRankList(std::string_view reply);
+// The reply may be anything: none when it is no object with a list. An entry that is missing or
+// of the wrong shape stays empty.
+std::optional<RankList> ParseRankList(std::string_view reply);

@@ -6,7 +6,6 @@
 #include "core/GameApp.h"
 #include "core/Leaderboard.h"
 #include "core/Sounds.h"
-#include "engine/base/Text.h"
 
 using namespace engine;
 
@@ -26,6 +25,8 @@ constexpr int kScoreTag = 889;
 constexpr int kMedalRanks = 3;
 constexpr Rect kOwnNameBox{297, 61, 166, 25};
 constexpr Size kNameSize{170, 32};
+// Room for six of the widest characters, so that every accepted name shows whole.
+constexpr float kOwnNameWidth = 165;
 constexpr float kScoreWidth = 182;
 
 // By the number of an order's digits, from 1; the last row is for every longer order.
@@ -63,17 +64,16 @@ void ShowScore(Node* row, int score, Vec2 position) {
   ShrinkToFit(common::ShowNumber(row, score, kRankDigits, position, kScoreTag), kScoreWidth);
 }
 
-// Drops letters from the end until the name fits on one line.
 Label* MakeName(std::string_view name) {
-  TextStyle style{
-      .font = "Arial", .size = 27, .horizontal = Align::kStart, .vertical = Align::kCentre};
-  Label* ruler = Label::create(name, style);
-  for (std::u32string kept = DecodeUtf8(name); ruler->size().width > kNameSize.width;) {
-    kept.pop_back();
-    ruler->setText(EncodeUtf8(kept) + "…");
-  }
-  style.box = kNameSize;
-  Label* label = Label::create(ruler->text(), style, {97, 15});
+  Label* label = Label::create({},
+                               {.font = "Arial",
+                                .size = 27,
+                                .box = kNameSize,
+                                .horizontal = Align::kStart,
+                                .vertical = Align::kCentre},
+                               {97, 15});
+  label->setWidest(kNameSize.width);
+  label->setText(name);
   label->setAnchor(kCorner);
   return label;
 }
@@ -100,6 +100,7 @@ RankingsPanel::RankingsPanel()
   addChild(Sprite::create("tu7/paihangbang/di.png", {115, 1}, kCorner), -1);
   addChild(listFrame_);
   nameField_->setAnchor(kCorner);
+  nameField_->setWidest(kOwnNameWidth);
   listFrame_->addChild(nameField_);
 
   Menu* menu = Menu::create({}, kTabsOrigin);
@@ -124,8 +125,11 @@ void RankingsPanel::ShowRank(int tab) {
   CHttpHandle::GetInstance()->GetData(tab);
 }
 
-void RankingsPanel::ShowRank(int tab, std::string_view reply) {
-  if (tab == tab_) ShowRank(ParseRankList(reply));
+bool RankingsPanel::ShowRank(int tab, std::string_view reply) {
+  if (tab != tab_) return true;
+  const std::optional<RankList> list = ParseRankList(reply);
+  if (list) ShowRank(*list);
+  return list.has_value();
 }
 
 void RankingsPanel::ShowRank(const RankList& list) {

@@ -16,7 +16,8 @@ class RankingsPanel : public engine::Sprite {
   void Close();
   // Asks for the shown list again, if there is one.
   void Refresh() { ShowRank(tab_); }
-  void ShowRank(int tab, std::string_view reply);
+  // False when the reply to the shown list cannot be read.
+  bool ShowRank(int tab, std::string_view reply);
   // In design units. A touch on the player's name starts typing a new one.
   void Touch(engine::Vec2 point);
 

@@ -235,7 +235,9 @@ void ccbLoginMenu::ShowPlayerName() {
   }
 }
 
-void ccbLoginMenu::ShowRank(int tag, std::string_view reply) { rankings_->ShowRank(tag, reply); }
+void ccbLoginMenu::ShowRank(int tag, std::string_view reply) {
+  if (!rankings_->ShowRank(tag, reply)) NetError();
+}
 
 void ccbLoginMenu::NetError() {
   ShowTip(board_, "tu7/wangluo.png", kBoardTipPosition, 1, kBoardTipZ, kBoardTipTag);
