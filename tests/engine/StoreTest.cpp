@@ -1,4 +1,4 @@
-// The saved settings against kills, garbage and a full disk.
+// The saved settings against kills, garbage, and disks that are full or read-only.
 #include <gmock/gmock.h>
 #include <sched.h>
 #include <sys/mount.h>
