@@ -1,5 +1,8 @@
 #include "host/Options.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
@@ -16,7 +19,22 @@ std::string DefaultDataDirectory() {
   const char* data = std::getenv("XDG_DATA_HOME");
   if (data && *data == '/') return fs::path(data) / "rotfall";
   const char* home = std::getenv("HOME");
-  return fs::path(home ? home : ".") / ".local/share/rotfall";
+  if (!home || !*home) {
+    const passwd* user = getpwuid(getuid());
+    home = user && user->pw_dir ? user->pw_dir : ".";
+  }
+  return fs::path(home) / ".local/share/rotfall";
+}
+
+// The folder need not exist yet, but nothing on its way may be a file. Gives what is in the way.
+std::optional<fs::path> InTheWayOfAFolder(const fs::path& path) {
+  std::error_code error;
+  for (fs::path at = fs::absolute(path, error); !at.empty(); at = at.parent_path()) {
+    const fs::file_status status = fs::status(at, error);
+    if (fs::exists(status)) return fs::is_directory(status) ? std::nullopt : std::optional(at);
+    if (at == at.parent_path()) break;
+  }
+  return std::nullopt;
 }
 
 // The pack is baked beside the folder that the executable is built in.
@@ -86,6 +104,9 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
   if (!size) return Refuse("--frame wants a size such as 1280x720, not \"" + frame + '"');
   if (!IsHostAndPort(options.game.leaderboard))
     return Refuse("the leaderboard must be HOST or HOST:PORT");
+  if (const auto file = InTheWayOfAFolder(options.dataDirectory)) {
+    return Refuse("--data-dir wants a folder for the save, and " + file->string() + " is a file");
+  }
   options.frame = *size;
   return options;
 }

@@ -30,3 +30,8 @@ foreach(level RANGE 0 4)
 endforeach()
 
 add_playtest(tour)
+
+add_test(NAME playtest.tour_damaged
+  COMMAND "${CMAKE_CURRENT_SOURCE_DIR}/playtest/damaged-tour.sh" $<TARGET_FILE:playtest>
+          "${ROTFALL_CONTENT_DIR}")
+set_tests_properties(playtest.tour_damaged PROPERTIES TIMEOUT 600)

@@ -23,33 +23,73 @@ using Statement =
     std::unique_ptr<sqlite3_stmt, decltype([](sqlite3_stmt* s) { sqlite3_finalize(s); })>;
 using Connection = std::unique_ptr<sqlite3, decltype([](sqlite3* db) { sqlite3_close(db); })>;
 
+std::string Column(const Statement& statement, int index) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), index));
+  return text ? std::string(text, sqlite3_column_bytes(statement.get(), index)) : "";
+}
+
+// Reads every setting into `values`; gives SQLite's result code.
+int ReadSettings(sqlite3* db, NameMap<std::string>& values) {
+  sqlite3_stmt* statement = nullptr;
+  const int prepared =
+      sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &statement, nullptr);
+  const Statement select(statement);
+  if (prepared != SQLITE_OK) return prepared;
+  int result;
+  while ((result = sqlite3_step(select.get())) == SQLITE_ROW) {
+    values[Column(select, 0)] = Column(select, 1);
+  }
+  return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+// A save that cannot be written is still read: first as it stands, then, where not even the
+// files that a reader shares can be made, as a file that nothing else changes.
+int ReadOnly(const fs::path& file, NameMap<std::string>& values) {
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    uri += std::string_view("%?#").find(c) == std::string_view::npos ? std::string(1, c)
+                                                                     : fmt::format("%{:02X}", c);
+  }
+  int result = SQLITE_CANTOPEN;
+  for (const std::string& name : {uri, uri + "?immutable=1"}) {
+    sqlite3* db = nullptr;
+    result = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const Connection connection(db);
+    NameMap<std::string> read;
+    if (result == SQLITE_OK) result = ReadSettings(db, read);
+    if (result == SQLITE_OK) {
+      values = std::move(read);
+      return result;
+    }
+  }
+  return result;
+}
+
 class Database {
  public:
   // Reads every setting into `values`; gives SQLite's result code.
   int open(const fs::path& file, NameMap<std::string>& values) {
     sqlite3* db = nullptr;
-    const int opened = sqlite3_open(file.c_str(), &db);
+    const int opened =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection_.reset(db);
     if (opened != SQLITE_OK) return opened;
+    if (sqlite3_db_readonly(db, "main") == 1) return SQLITE_READONLY;
     sqlite3_busy_timeout(db, kBusyMilliseconds);
     // A save is hundreds of tiny commits, so each is kept to one small page.
-    // On a disk that cannot be written this fails, and the save can still be read.
     const int setUp =
         sqlite3_exec(db,
                      "PRAGMA page_size=1024; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
                      "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT)"
                      " WITHOUT ROWID",
                      nullptr, nullptr, nullptr);
-    const Statement select = prepare("SELECT key, value FROM settings");
-    if (!select) return setUp != SQLITE_OK ? setUp : sqlite3_errcode(db);
-    int result;
-    while ((result = sqlite3_step(select.get())) == SQLITE_ROW) {
-      values[column(select, 0)] = column(select, 1);
-    }
+    if (setUp != SQLITE_OK) return setUp;
+    const int read = ReadSettings(db, values);
+    if (read != SQLITE_OK) return read;
     begin_ = prepare("BEGIN");
     put_ = prepare("INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)");
     commit_ = prepare("COMMIT");
-    return result == SQLITE_DONE ? SQLITE_OK : result;
+    return SQLITE_OK;
   }
 
   // The reason for a failure; empty on success.
@@ -73,11 +113,6 @@ class Database {
     return Statement(statement);
   }
 
-  static std::string column(const Statement& statement, int index) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), index));
-    return text ? std::string(text, sqlite3_column_bytes(statement.get(), index)) : "";
-  }
-
   void bind(int index, const std::string& text) {
     sqlite3_bind_text(put_.get(), index, text.data(), static_cast<int>(text.size()),
                       SQLITE_TRANSIENT);
@@ -94,20 +129,31 @@ class Database {
 };
 
 struct State {
+  fs::path file;
+  // Null while the save cannot be written.
   std::unique_ptr<Database> database;
   NameMap<std::string> values;
   std::set<std::string> unsaved;
   bool changedSinceFlush = false;
   bool failing = false;
+  // What is in memory holds all that the file holds, so the file may take it once it can.
+  bool mayWriteLater = false;
 };
 
 State state;
 
-int OpenDatabase(const fs::path& file) {
-  state = {std::make_unique<Database>()};
-  const int result = state.database->open(file, state.values);
-  if (result != SQLITE_OK) state = {};
+// Gives SQLite's result code; the values are those of the file only on success.
+int OpenForWriting(NameMap<std::string>& values) {
+  std::error_code error;
+  fs::create_directories(state.file.parent_path(), error);
+  auto database = std::make_unique<Database>();
+  const int result = database->open(state.file, values);
+  if (result == SQLITE_OK) state.database = std::move(database);
   return result;
+}
+
+bool IsNoSave(int result) {
+  return result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
 }
 
 bool MoveAside(const fs::path& file) {
@@ -124,6 +170,15 @@ bool MoveAside(const fs::path& file) {
   return true;
 }
 
+// Once the disk takes writes again, what was set meanwhile goes to the same file.
+bool ReopenForWriting() {
+  if (!state.mayWriteLater) return false;
+  NameMap<std::string> onDisk;
+  if (OpenForWriting(onDisk) != SQLITE_OK) return false;
+  Log(fmt::format("{} can be written again; progress is saved", state.file.string()));
+  return true;
+}
+
 const std::string* Find(std::string_view key) {
   const auto found = state.values.find(key);
   return found != state.values.end() ? &found->second : nullptr;
@@ -133,16 +188,23 @@ const std::string* Find(std::string_view key) {
 
 bool Open(const std::string& directory) {
   Close();
+  state.file = fs::path(directory) / "save.db";
   std::error_code error;
-  fs::create_directories(directory, error);
-  const fs::path file = fs::path(directory) / "save.db";
-  int result = OpenDatabase(file);
-  const bool isNoSave =
-      result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
-  if (isNoSave && MoveAside(file)) result = OpenDatabase(file);
+  const bool existed = fs::exists(state.file, error);
+  int result = OpenForWriting(state.values);
   if (result == SQLITE_OK) return true;
-  Log(fmt::format("cannot open {}: {}; progress will not be saved", file.string(),
-                  sqlite3_errstr(result)));
+  state.values.clear();
+
+  const int read = existed ? ReadOnly(state.file, state.values) : result;
+  if (existed && IsNoSave(read) && MoveAside(state.file)) {
+    result = OpenForWriting(state.values);
+    if (result == SQLITE_OK) return true;
+    state.values.clear();
+  }
+  state.mayWriteLater = !existed || read == SQLITE_OK;
+  const std::string_view what = !existed ? "make" : read == SQLITE_OK ? "write" : "open";
+  Log(fmt::format("cannot {} {}: {}; progress will not be saved{}", what, state.file.string(),
+                  sqlite3_errstr(result), state.mayWriteLater ? " until it can be" : ""));
   return false;
 }
 
@@ -185,8 +247,8 @@ void SetFloat(std::string_view key, float value) { SetString(key, fmt::format("{
 void SetBool(std::string_view key, bool value) { SetString(key, value ? "true" : "false"); }
 
 bool Flush() {
-  if (!std::exchange(state.changedSinceFlush, false) || !state.database)
-    return state.unsaved.empty();
+  if (!std::exchange(state.changedSinceFlush, false)) return state.unsaved.empty();
+  if (!state.database && !ReopenForWriting()) return false;
   const std::string failure = state.database->write(state.unsaved, state.values);
   if (failure.empty()) {
     state.unsaved.clear();

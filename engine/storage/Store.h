@@ -7,7 +7,8 @@
 namespace engine::store {
 
 // Opens or makes `save.db` in the folder. A file there that is no database is moved aside.
-// False, with the reason logged, when nothing can be saved; values then last only for this run.
+// False, with the reason logged, when nothing can be saved. A save on a disk that is read-only or
+// full is read all the same, and what is set meanwhile goes to it once the disk takes writes.
 bool Open(const std::string& directory);
 void Close();
 

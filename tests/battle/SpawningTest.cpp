@@ -1,9 +1,13 @@
+#include "battle/map/MapReader.h"
+#include "engine/base/Report.h"
 #include "tests/battle/FoeFixture.h"
 
 namespace {
 
 using Spawning = FoeFixture;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr int kEscortLevel = 2;
 constexpr int kBossLevel = 5;
@@ -68,6 +72,16 @@ TEST_F(Spawning, AWaveComesFromBothEndsOnceTheFieldHasBeenEmpty) {
   stepUntil([] { return foes().monsters.empty(); });
   EXPECT_EQ(stepUntil([&] { return !points.empty(); }), 251);
   EXPECT_EQ(points[0].kind, kHound);
+}
+
+TEST_F(Spawning, AWaveOfMoreMonstersThanCanComeIsCutShortAndReported) {
+  // Beyond the largest int, which is what the map's text reads as.
+  start({.spawns = {SpawnAt(kShambler, 0, kStanding, {{"wave", 1}, {"num", 3e9f}})}}, kEscortLevel);
+  EXPECT_THAT(engine::TakeContentReports(),
+              ElementsAre(AllOf(HasSubstr("Tile/2_0.tmx"), HasSubstr("2147483647"))));
+  const auto& points = game().stage.front->m_Monsters;
+  stepUntil([&] { return !points.empty(); });
+  EXPECT_EQ(points.size(), kMostMonstersOfAWavePoint);
 }
 
 }  // namespace

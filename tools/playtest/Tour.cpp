@@ -23,24 +23,37 @@ constexpr Leg kLegs[] = {
 }  // namespace
 
 void Tour::start(const host::GameChoice& game, const std::function<void()>& prepare) {
+  stranded_ = false;
   engine::native::ShutDown();
   if (prepare) prepare();
   session.launch(host::ApplicationOf(game));
 }
 
-void Tour::press(std::string_view button) { expect(session.press(button), button); }
+void Tour::press(std::string_view button) {
+  if (!stranded_) expect(session.press(button), button);
+}
 
 void Tour::await(std::string_view picture) {
+  if (stranded_) return;
   expect(session.waitFor([&] { return session.findSprite(picture) != nullptr; }), picture);
 }
 
 void Tour::expect(bool reached, std::string_view what) {
-  if (reached) return;
+  if (reached || stranded_) return;
   engine::Log(fmt::format("tour: never got to {}", what));
   succeeded_ = false;
 }
 
+bool Tour::reach(bool reached, std::string_view what) {
+  if (reached || stranded_) return !stranded_;
+  engine::Log(fmt::format("tour: never got to {}, so the rest of this leg is skipped", what));
+  succeeded_ = false;
+  stranded_ = true;
+  return false;
+}
+
 void Tour::shot(std::string_view name, float afterSeconds) {
+  if (stranded_) return;
   session.wait(afterSeconds);
   session.shot(name);
 }

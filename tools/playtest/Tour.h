@@ -7,6 +7,8 @@
 namespace playtest {
 
 // The steps of a tour. One that fails is logged and fails the tour, which goes on all the same.
+// A screen that a leg cannot reach strands the leg: its later steps are skipped up to the next
+// start, for they would only act on what is not there.
 class Tour {
  public:
   explicit Tour(Session& session) : session(session) {}
@@ -16,15 +18,19 @@ class Tour {
   void press(std::string_view button);
   void await(std::string_view picture);
   void expect(bool reached, std::string_view what);
+  // As `expect`, for what the rest of the leg stands on. False when the leg is stranded.
+  bool reach(bool reached, std::string_view what);
   // Lets things settle first.
   void shot(std::string_view name, float afterSeconds = 1);
 
   bool succeeded() const { return succeeded_; }
+  bool stranded() const { return stranded_; }
 
   Session& session;
 
  private:
   bool succeeded_ = true;
+  bool stranded_ = false;
 };
 
 // The legs.

@@ -113,6 +113,8 @@ int main(int argc, char** argv) {
                  "Where save.db lies (default: a temporary folder)");
   app.add_option("--shots", options.shotsDirectory,
                  "Where screenshots go (default: none are taken)");
+  app.add_option("--content", options.contentDirectory, "The content pack (default: the baked one)")
+      ->type_name("DIR");
   app.add_option("--frame", frame, "The frame's size")->check([](const std::string& text) {
     return host::ParseFrame(text) ? "" : "not a size such as 1280x720";
   });

@@ -84,6 +84,13 @@ void CFrontground::GetMapInfo() {
       continue;
     }
     m_MonsterGroup.push_back(point);
-    if (levels::Mode(m_Level) != GameMode::kEscort) m_Monsters.push_back(ReadSpawnPoint(point));
+    if (levels::Mode(m_Level) != GameMode::kEscort) {
+      m_Monsters.push_back(ReadSpawnPoint(point));
+    } else if (const int monsters = point["num"].asInt(); monsters > kMostMonstersOfAWavePoint) {
+      ReportContent(map.file(), fmt::format("the spawn point at ({}, {}) sends {} monsters in a "
+                                            "wave, and only the first {} come",
+                                            point["x"].asInt(), point["y"].asInt(), monsters,
+                                            kMostMonstersOfAWavePoint));
+    }
   }
 }

@@ -167,3 +167,7 @@ MonsterObject ReadSpawnPoint(const Value& source) {
   }
   return point;
 }
+
+int WaveMonsters(const Value& point) {
+  return std::clamp(point["num"].asInt(), 0, kMostMonstersOfAWavePoint);
+}

@@ -5,6 +5,7 @@
 #include "battle/HealthBar.h"
 #include "battle/bosses/Bosses.h"
 #include "battle/hero/CFlashControl.h"
+#include "battle/map/MapReader.h"
 #include "battle/monsters/Monsters.h"
 #include "battle/overlays/ccbGameStart.h"
 #include "engine/base/System.h"
@@ -128,7 +129,7 @@ void FillWave(CFrontground& map, int wave) {
     const int kind = object["id"].asInt() % 100 - 1;
     if (object["wave"].asInt() != wave || !IsMonsterKind(kind)) continue;
     int delay = 0;
-    for (int left = object["num"].asInt(); left > 0; --left) {
+    for (int left = WaveMonsters(object); left > 0; --left) {
       delay += 50 + RandomBelow(100);
       map.m_Monsters.push_back({.y = object["y"].asFloat(),
                                 .kind = kind,

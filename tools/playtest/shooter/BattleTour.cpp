@@ -16,10 +16,12 @@ namespace {
 
 CGameControler& Game() { return *CGameControler::GetGameControler(); }
 
-void Await(Tour& tour, std::string_view what, const std::function<bool()>& reached,
+// What the rest of the leg stands on, in a battle that is still there.
+bool Await(Tour& tour, std::string_view what, const std::function<bool()>& reached,
            float seconds = 30) {
+  if (tour.stranded()) return false;
   const auto inBattle = [&] { return CGameControler::GetGameControler() && reached(); };
-  tour.expect(tour.session.waitFor(inBattle, seconds), what);
+  return tour.reach(tour.session.waitFor(inBattle, seconds), what);
 }
 
 void Load(Tour& tour, int level, int hero) {
@@ -32,10 +34,11 @@ void Load(Tour& tour, int level, int hero) {
 }
 
 void ShowSkill(Tour& tour, Hands& hands, int hero) {
-  Await(tour, "a monster", [&] {
+  const bool met = Await(tour, "a monster", [&] {
     if (Game().TakesInput()) hands.walk(1);
     return !Game().foes.monsters.empty() && Game().foes.monsters[0].x < Game().hero.x + 250;
   });
+  if (!met) return;
   hands.letGo();
   tour.shot(fmt::format("battle-hud-{}", hero));
   hands.tap(Button::kSkill);
@@ -55,7 +58,7 @@ void WinFirstLevel(Tour& tour, int hero) {
   Load(tour, 0, hero);
   GameApp::s_Money = 40000;
   GameApp::s_Medal = 100;
-  Await(tour, "the level", [] { return Game().TakesInput(); });
+  if (!Await(tour, "the level", [] { return Game().TakesInput(); })) return;
   Bot bot(tour.session, Game());
   Await(
       tour, "a win",
@@ -79,9 +82,11 @@ void TourBattle(Tour& tour) {
     ShowSkill(tour, hands, hero);
   }
 
-  hands.tap(Button::kPause);
-  tour.shot("battle-pause");
-  tour.press("On1");
+  if (!tour.stranded()) {
+    hands.tap(Button::kPause);
+    tour.shot("battle-pause");
+    tour.press("On1");
+  }
 
   // He stands still before a boss, with nothing to heal him.
   Load(tour, kFirstGalleryLevel, kSoldier);

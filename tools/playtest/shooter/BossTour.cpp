@@ -53,7 +53,7 @@ constexpr Moment kMoments[] = {
     {60, "laser-turrets", [](Boss boss) { return boss.timers[5] == 860; }},
 };
 
-void EnterArena(Tour& tour, int level) {
+bool EnterArena(Tour& tour, int level) {
   tour.start({}, [] {
     PrepareShooterSave([] {
       GameApp::s_Medal = 1000;
@@ -65,12 +65,12 @@ void EnterArena(Tour& tour, int level) {
       GameApp::s_BulletNum[kMinigun] = kMaxBullets;
     });
   });
-  tour.expect(ReachHome(tour.session), "the home screen");
+  if (!tour.reach(ReachHome(tour.session), "the home screen")) return false;
   GameApp::ChangeScene(routes::StartGame(level, 0));
   const auto bossIsThere = [] {
     return CGameControler::GetGameControler() && !Game().foes.monsters.empty();
   };
-  tour.expect(tour.session.waitFor(bossIsThere), "a boss");
+  return tour.reach(tour.session.waitFor(bossIsThere), "a boss");
 }
 
 // The hero stands and takes it, and pays for a revival when he must.
@@ -97,7 +97,7 @@ void TourBosses(Tour& tour) {
   int level = 0;
   for (const Moment& moment : kMoments) {
     if (std::exchange(level, moment.level) != moment.level) EnterArena(tour, level);
-    if (!CGameControler::GetGameControler()) return;
+    if (tour.stranded() || !CGameControler::GetGameControler()) continue;
     const auto comes = [&] {
       return !Game().foes.monsters.empty() && moment.comes(Game().foes.monsters[0]);
     };
@@ -105,7 +105,7 @@ void TourBosses(Tour& tour) {
     tour.shot(std::string("boss-").append(moment.name), 0);
   }
 
-  EnterArena(tour, kFirstGalleryLevel);
+  if (!EnterArena(tour, kFirstGalleryLevel)) return;
   hands.swingLever();
   tour.expect(Endure(tour, hands, true, [] { return Game().phase.bossReward; }), "the reward");
   tour.shot("boss-reward-starts", 0.7f);

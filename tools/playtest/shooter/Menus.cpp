@@ -46,22 +46,26 @@ void TurnShopPage(Session& session, bool forward) { SwipeAndSettle(session, {320
 void TapCentreCard(Session& session) { TapAndSettle(session, kDesignCentre); }
 
 void TapLevel(Session& session, int slot) {
-  session.tap(ToWindow(CMainMenu::GetMenuLevel()->Slot(slot)->position()));
+  ccbLevelMenu* page = CMainMenu::GetMenuLevel();
+  if (const engine::Node* button = page ? page->Slot(slot) : nullptr) {
+    session.tap(ToWindow(button->position()));
+  }
 }
 
 bool OpenGood(Session& session, int good) {
   const ccbShopMenu* shop = CMainMenu::GetMenuShop();
+  if (!shop) return false;
   const auto position = std::ranges::find(kCatalogueOrder, good) - kCatalogueOrder.begin();
   const int turns = static_cast<int>(position / 4 + 1) - shop->Page();
   for (int turn = 0; turn < std::abs(turns); ++turn) TurnShopPage(session, turns > 0);
   TapAndSettle(session, {position % 2 ? 440.0f : 200.0f, position % 4 < 2 ? 359.0f : 229.0f});
-  return shop->IsDetailOpen() && shop->ShownGood() == good;
+  return CMainMenu::GetMenuShop() == shop && shop->IsDetailOpen() && shop->ShownGood() == good;
 }
 
 // Tapping where the finger points proves that it points at the right thing.
 void ObeyShopGuide(Session& session) {
   const ccbShopMenu* shop = CMainMenu::GetMenuShop();
-  const engine::Node* finger = shop->childByTag(kGuideFingerTag);
+  const engine::Node* finger = shop ? shop->childByTag(kGuideFingerTag) : nullptr;
   if (!finger) return session.wait(kSettleSeconds);
   if (shop->Guide().step() == ShopGuideStep::kSwipe) return TurnShopPage(session);
   TapAndSettle(session, finger->position());
@@ -69,9 +73,12 @@ void ObeyShopGuide(Session& session) {
 
 bool FinishShopGuide(Session& session) {
   constexpr int kMostMoves = 30;
-  const ShopGuide& guide = CMainMenu::GetMenuShop()->Guide();
-  for (int move = 0; move < kMostMoves && guide.isRunning(); ++move) ObeyShopGuide(session);
-  return !guide.isRunning();
+  const auto running = [] {
+    const ccbShopMenu* shop = CMainMenu::GetMenuShop();
+    return !shop || shop->Guide().isRunning();
+  };
+  for (int move = 0; move < kMostMoves && running(); ++move) ObeyShopGuide(session);
+  return !running();
 }
 
 }  // namespace playtest

@@ -23,34 +23,37 @@ void WinLevelsBefore(int next) {
   GameApp::s_LevelOpen.set(next, kLevelOpen);
 }
 
-void StartAtHome(Tour& tour, const std::function<void()>& save) {
+bool StartAtHome(Tour& tour, const std::function<void()>& save) {
   tour.start({}, [&] { PrepareShooterSave(save); });
-  tour.expect(ReachHome(tour.session), "the home screen");
+  return tour.reach(ReachHome(tour.session), "the home screen");
 }
 
-void StartOnCarousel(Tour& tour, HeroType hero, const std::function<void()>& save) {
-  StartAtHome(tour, save);
+bool StartOnCarousel(Tour& tour, HeroType hero, const std::function<void()>& save) {
+  if (!StartAtHome(tour, save)) return false;
   tour.press("tu7/play.png");
   tour.session.wait(1);
   const auto buttons = tour.session.buttons();
+  if (!tour.reach(!buttons.empty(), "the hero choice")) return false;
   const auto byX = [](const engine::MenuItem* button) { return button->worldBox().x; };
   const auto* button =
       hero == kSoldier ? std::ranges::min(buttons, {}, byX) : std::ranges::max(buttons, {}, byX);
   tour.session.tap(button->worldBox().centre());
-  tour.expect(AwaitMenus(tour.session), "the carousel");
+  return tour.reach(AwaitMenus(tour.session), "the carousel");
 }
 
-void StartInShop(Tour& tour, HeroType hero) {
-  StartAtHome(tour, [hero] {
+bool StartInShop(Tour& tour, HeroType hero) {
+  const bool home = StartAtHome(tour, [hero] {
     GameApp::s_HeroType = hero;
     GameApp::s_Money = hero == kSoldier ? 98765 : 250000;
     GameApp::s_Medal = 4321;
   });
+  if (!home) return false;
   tour.press("tu7/shop.png");
-  tour.expect(AwaitMenus(tour.session), "the shop");
+  return tour.reach(AwaitMenus(tour.session) && CMainMenu::GetMenuShop(), "the shop");
 }
 
 void ShowGood(Tour& tour, int good, std::string_view name) {
+  if (!tour.reach(CMainMenu::GetMenuShop(), "the shop")) return;
   if (CMainMenu::GetMenuShop()->IsDetailOpen()) tour.press("On6");
   tour.session.wait(0.5f);
   tour.expect(OpenGood(tour.session, good), name);
@@ -67,11 +70,10 @@ void TourGallery(Tour& tour, std::string_view name, int bosses) {
   tour.session.wait(1);
 }
 
-}  // namespace
-
-void TourChapters(Tour& tour) {
+// A player at the start, with the later chapters still locked.
+void TourFirstChapter(Tour& tour) {
   Session& session = tour.session;
-  StartOnCarousel(tour, kSoldier, [] { WinLevelsBefore(3); });
+  if (!StartOnCarousel(tour, kSoldier, [] { WinLevelsBefore(3); })) return;
   tour.shot("chapters-start");
   tour.press("tu/tiaozhan.png");
   tour.shot("chapters-secret-tip", 0.1f);
@@ -85,8 +87,11 @@ void TourChapters(Tour& tour) {
   tour.shot("chapters-locked");
   for (int chapter = 1; chapter < kTowerChapter; ++chapter) TurnCards(session);
   tour.shot("chapters-tower-locked");
+}
 
-  StartOnCarousel(tour, kRanger, [] { WinLevelsBefore(kTowerLevel + 1); });
+void TourEveryChapter(Tour& tour) {
+  Session& session = tour.session;
+  if (!StartOnCarousel(tour, kRanger, [] { WinLevelsBefore(kTowerLevel + 1); })) return;
   TourGallery(tour, "gallery", kChapterCount);
   for (int chapter = 1; chapter <= kTowerChapter; ++chapter) {
     tour.shot(fmt::format("chapters-{}", chapter));
@@ -100,8 +105,8 @@ void TourChapters(Tour& tour) {
   tour.shot("chapters-tower");
 }
 
-void TourShop(Tour& tour) {
-  StartInShop(tour, kSoldier);
+void TourSoldiersShop(Tour& tour) {
+  if (!StartInShop(tour, kSoldier)) return;
   tour.shot("shop-offer");
   for (int page = 1; page < kShopPageCount; ++page) {
     TurnShopPage(tour.session);
@@ -121,19 +126,32 @@ void TourShop(Tour& tour) {
   ShowGood(tour, kDragonSabre, "sabre");
   ShowGood(tour, kHealBox, "heal-box");
   ShowGood(tour, kGrenade, "grenade");
+}
 
-  StartInShop(tour, kRanger);
-  ShowGood(tour, kWarAxe, "axe");
-  ShowGood(tour, kTripleCrossbow, "triple-crossbow");
-  StartInShop(tour, kRobot);
-  ShowGood(tour, kTriBlaster, "tri-blaster");
-  ShowGood(tour, kFlamethrower, "flamethrower");
+}  // namespace
+
+void TourChapters(Tour& tour) {
+  TourFirstChapter(tour);
+  TourEveryChapter(tour);
+}
+
+void TourShop(Tour& tour) {
+  TourSoldiersShop(tour);
+  if (StartInShop(tour, kRanger)) {
+    ShowGood(tour, kWarAxe, "axe");
+    ShowGood(tour, kTripleCrossbow, "triple-crossbow");
+  }
+  if (StartInShop(tour, kRobot)) {
+    ShowGood(tour, kTriBlaster, "tri-blaster");
+    ShowGood(tour, kFlamethrower, "flamethrower");
+  }
 }
 
 void TourShopGuide(Tour& tour) {
   Session& session = tour.session;
   tour.start({}, [] { PrepareShooterSave([] { GameApp::s_FirstLogin = kStageShopGuide; }); });
-  tour.expect(PassComic(session) && AwaitMenus(session), "the shop guide");
+  const bool reached = PassComic(session) && AwaitMenus(session) && CMainMenu::GetMenuShop();
+  if (!tour.reach(reached, "the shop guide")) return;
   tour.shot("shop-guide-welcome", 0);
   tour.shot("shop-guide-offer", 2);
   session.wait(3.5f);

@@ -14,17 +14,18 @@ namespace {
 
 constexpr const char* kClose = "shop/closePic1.png";
 
-void StartOnMap(Tour& tour, int reachedStage) {
+bool StartOnMap(Tour& tour, int reachedStage) {
   tour.start({.tank = true}, [=] { PrepareTankSave(reachedStage); });
-  tour.expect(ReachChapterMap(tour.session), "the chapter map");
+  return tour.reach(ReachChapterMap(tour.session), "the chapter map");
 }
 
 // Up to the end of the countdown.
 bool Enter(Tour& tour, int stage) {
-  const bool entered = EnterStage(tour.session, stage) &&
-                       tour.session.waitFor([] { return Battlefield::current()->isUnderWay(); });
-  tour.expect(entered, fmt::format("stage {}", stage));
-  return entered;
+  const auto underWay = [] {
+    return Battlefield::current() && Battlefield::current()->isUnderWay();
+  };
+  const bool entered = EnterStage(tour.session, stage) && tour.session.waitFor(underWay);
+  return tour.reach(entered, fmt::format("stage {}", stage));
 }
 
 void VisitPopup(Tour& tour, const char* button, std::string_view name, const char* wayOut) {
@@ -61,7 +62,7 @@ void VisitBattlePopups(Tour& tour) {
     saved::kAllies.set(0);
     saved::kMoney.set(1200);
   });
-  tour.expect(ReachChapterMap(session) && OpenBriefing(session, 5), "the briefing");
+  if (!tour.reach(ReachChapterMap(session) && OpenBriefing(session, 5), "the briefing")) return;
   tour.shot("tank-briefing", 0.5f);
   tour.press("GO1.png");
   tour.shot("tank-countdown", 0.8f);
@@ -87,8 +88,7 @@ void VisitBattlePopups(Tour& tour) {
 }
 
 void VisitLossAndShop(Tour& tour) {
-  StartOnMap(tour, 34);
-  Enter(tour, 34);
+  if (!StartOnMap(tour, 34) || !Enter(tour, 34)) return;
   const auto lost = [&] { return tour.session.findButton("restart.png") != nullptr; };
   tour.expect(tour.session.waitFor(lost, 120), "a loss");
   tour.shot("tank-lost", 0.5f);
@@ -98,7 +98,7 @@ void VisitLossAndShop(Tour& tour) {
 
 void VisitTerrains(Tour& tour) {
   for (int stage : {10, 13, 25, 37, 50}) {
-    StartOnMap(tour, stage);
+    if (!StartOnMap(tour, stage)) continue;
     tour.expect(BuyUpgrades(tour.session), "the shop");
     tour.shot(fmt::format("tank-map-{}", ChapterOf(stage)), 0.2f);
     if (!Enter(tour, stage)) continue;
@@ -110,7 +110,7 @@ void VisitTerrains(Tour& tour) {
     tour.press(kClose);
     tour.shot("tank-map-cloud");
   }
-  StartOnMap(tour, kStages);
+  if (!StartOnMap(tour, kStages)) return;
   tour.press(kShopButton.normal);
   tour.shot("tank-shop-late");
 }
