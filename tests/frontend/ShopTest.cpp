@@ -50,13 +50,28 @@ TEST_F(TradeTest, APurchaseTakesItsOwnCurrencyOrNothing) {
   EXPECT_FALSE(trade::BuyPacks(kMinigun, 1));
 }
 
-TEST_F(TradeTest, FillingUpStopsAtTheLimit) {
-  GameApp::s_BulletNum[kPistol] = 995;
-  EXPECT_TRUE(trade::BuyPacks(kPistol, trade::PacksToFill(kPistol)));
-  EXPECT_FALSE(trade::BuyPacks(kPistol, 1));
+TEST_F(TradeTest, FillingUpBuysTheFewestPacksThatFill) {
+  // A pistol's pack is 7 bullets for 30 coins.
+  const struct {
+    int bullets;
+    int coins;
+    int packs;
+    int coinsLeft;
+  } cases[] = {
+      {999, 30, 0, 30}, {992, 60, 1, 30}, {992, 30, 1, 0}, {992, 29, 1, 29},    {995, 30, 1, 0},
+      {985, 60, 2, 0},  {985, 59, 2, 59}, {984, 90, 3, 0}, {100, 3870, 129, 0},
+  };
+  for (const auto& [bullets, coins, packs, coinsLeft] : cases) {
+    SCOPED_TRACE(testing::Message() << bullets << " bullets, " << coins << " coins");
+    GameApp::s_BulletNum[kPistol] = bullets;
+    GameApp::s_Money = coins;
+    EXPECT_EQ(trade::PacksToFill(kPistol), packs);
+    const bool paid = coinsLeft != coins;
+    EXPECT_EQ(trade::BuyPacks(kPistol, trade::PacksToFill(kPistol)), paid);
+    EXPECT_EQ(trade::Stock(kPistol), paid ? 999 : bullets);
+    EXPECT_EQ(GameApp::s_Money, coinsLeft);
+  }
   EXPECT_FALSE(trade::Buy(kHealBox));
-  EXPECT_EQ(trade::Stock(kPistol), 999);
-  EXPECT_EQ(GameApp::s_Money, 2000 - 30);
 }
 
 TEST_F(TradeTest, EachHeroGetsWeaponsThatHeCanHold) {

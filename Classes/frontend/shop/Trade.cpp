@@ -83,7 +83,9 @@ bool BuyPacks(int gun, int packs) {
 }
 
 int PacksToFill(int gun) {
-  return (kMaxBullets - std::clamp(Stock(gun), 0, kMaxBullets)) / WeaponFacts(gun).packBullets + 1;
+  const int gap = kMaxBullets - std::clamp(Stock(gun), 0, kMaxBullets);
+  const int pack = WeaponFacts(gun).packBullets;
+  return (gap + pack - 1) / pack;
 }
 
 void Equip(int weapon) {

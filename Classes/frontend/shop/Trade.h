@@ -21,6 +21,7 @@ int SpeedFigure(int good);
 bool Buy(int good);
 bool Upgrade(int weapon);
 bool BuyPacks(int gun, int packs);
+// The fewest packs that fill the gun up: 0 when it is full.
 int PacksToFill(int gun);
 void Equip(int weapon);
 
