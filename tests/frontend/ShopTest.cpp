@@ -1,5 +1,6 @@
 #include "MenusFixture.h"
 #include "engine/base/System.h"
+#include "engine/storage/Store.h"
 #include "frontend/shop/Trade.h"
 #include "frontend/shop/WeeklyOffer.h"
 
@@ -76,6 +77,12 @@ TEST_F(TradeTest, FillingUpBuysTheFewestPacksThatFill) {
 
 TEST_F(TradeTest, EachHeroGetsWeaponsThatHeCanHold) {
   for (int gun : {kCrossbow, kTripleCrossbow, kSmg}) GameApp::s_WeaponOwn[gun] = 1;
+  // The stored hero may be older than the gear, until one is chosen.
+  GameApp::s_WeaponUse = {kWarAxe, kCrossbow, 0};
+  trade::RepairEquipment();
+  EXPECT_THAT(GameApp::s_WeaponUse, testing::ElementsAre(kWarAxe, kCrossbow, 0));
+
+  GameApp::s_WeaponUse[kGunSlot] = kPistol;
   const std::array<int, 4> cases[] = {
       {kRanger, kMachete, kThornSickle, kTripleCrossbow},
       {kRobot, kThornSickle, kRocketFist, kTripleCrossbow},  // He owns no gun.
@@ -83,7 +90,7 @@ TEST_F(TradeTest, EachHeroGetsWeaponsThatHeCanHold) {
       {kSoldier, kHealBox, kMachete, kSmg},  // What is no weapon is no blade either.
   };
   for (const auto& [hero, held, blade, gun] : cases) {
-    GameApp::s_HeroType = hero;
+    GameApp::ChooseHero(hero);
     GameApp::s_WeaponUse[kBladeSlot] = held;
     trade::RepairEquipment();
     EXPECT_THAT(GameApp::s_WeaponUse, testing::ElementsAre(blade, gun, testing::_));
@@ -142,6 +149,48 @@ TEST_F(ShopTest, EveryDealOutlivesARestart) {
     EXPECT_EQ(GameApp::s_Medal, medals);
     Open(0, -1, true);
   }
+}
+
+TEST_F(ShopTest, TheRangersGearOutlivesARestartAndTheMenusBeforeAndAfterHeIsChosen) {
+  // A save from when the hero was kept only by the battle's exit dialog: the ranger's gear, and
+  // the soldier who left last that way.
+  LaunchToHome([] {
+    for (int weapon : {kWarAxe, kCrossbow}) GameApp::s_WeaponOwn[weapon] = 1;
+    GameApp::s_WeaponUse = {kWarAxe, kCrossbow, 0};
+  });
+  const auto expectGear = [](std::string_view when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(engine::store::GetInt("l0"), kWarAxe);
+    EXPECT_EQ(engine::store::GetInt("l1"), kCrossbow);
+    EXPECT_THAT(GameApp::s_WeaponUse, testing::ElementsAre(kWarAxe, kCrossbow, testing::_));
+  };
+  Press("tu7/shop.png");
+  ASSERT_TRUE(AwaitMenus(session));
+  expectGear("in the shop from the home screen");
+
+  PressAndSettle("On5");
+  Press("tu7/play.png");
+  session.wait(1);
+  Tap({580, 200});
+  ASSERT_TRUE(AwaitMenus(session));
+  expectGear("on the carousel as the ranger");
+
+  RestartToHome();
+  EXPECT_EQ(GameApp::s_HeroType, kRanger);
+  Press("tu7/shop.png");
+  ASSERT_TRUE(AwaitMenus(session));
+  expectGear("in the shop after a restart");
+  EXPECT_TRUE(Shows("tu3/qiang2/13.png"));
+}
+
+TEST_F(ShopTest, AChosenHeroIsGivenWhatHeCanHold) {
+  LaunchToHome([] { GameApp::s_HeroType = kRanger; });
+  Press("tu7/play.png");
+  session.wait(1);
+  Tap({400, 200});
+  ASSERT_TRUE(AwaitMenus(session));
+  EXPECT_EQ(engine::store::GetInt("_g"), kRobot);
+  EXPECT_EQ(engine::store::GetInt("l0"), kRocketFist);
 }
 
 TEST_F(ShopTest, AGunIsBoughtUpgradedStockedAndEquipped) {
