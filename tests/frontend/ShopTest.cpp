@@ -214,6 +214,23 @@ TEST_F(ShopTest, AGunIsBoughtUpgradedStockedAndEquipped) {
   EXPECT_EQ(GameApp::s_Money, 10000 - 500 - 750 - 1000 - 1250 - 1200);
 }
 
+TEST_F(ShopTest, TheBackKeyLeavesAShopOpenedFromAResultForTheLevelPage) {
+  LaunchToHome([] { GameApp::s_LevelOpen.set(6, kLevelOpen); });
+  Open(1, 0, true);
+  ASSERT_TRUE(OpenGood(session, kPistol));
+  session.back();
+  session.wait(1);
+  EXPECT_TRUE(Shop().IsActive());
+  EXPECT_FALSE(Shop().IsDetailOpen());
+  session.back();
+  session.wait(2);
+  ASSERT_TRUE(CMainMenu::GetMenuShop());
+  EXPECT_FALSE(Shop().IsActive());
+  EXPECT_TRUE(OnLevelPage());
+  TapLevel(session, 0);
+  EXPECT_EQ(StartedLevel(), 6);
+}
+
 TEST_F(ShopTest, GesturesHaveTheirThresholds) {
   LaunchToShop();
   const auto drag = [&](float pixels) {
@@ -338,6 +355,11 @@ TEST_F(ShopGuideTest, NothingOutsideTheScriptWorks) {
   LaunchToGuide();
   ObeyUntil(ShopGuideStep::kPick);
   PressAndSettle("On5");
+  for (int press = 0; press < 2; ++press) {
+    session.back();
+    session.wait(1.5f);
+    ASSERT_TRUE(CMainMenu::GetMenuShop() && Shop().IsActive());
+  }
   TurnShopPage(session);
   TurnShopPage(session, false);
   Tap({200, 229});
