@@ -134,6 +134,7 @@ void SavedState::ResetToFirstStart() {
   for (const Stored& value : Keys::weeklyOffer) value.clear();
   s_FirstLogin = kStageNewPlayer;
   s_HelpMark = 0;
+  s_HeroChosen = false;
 
   s_Money = kFirstCoins;
   s_VoiceOpen = 1;
@@ -179,6 +180,8 @@ void SavedState::SaveAchievement(int achievement) {
 void SavedState::SaveMedal() { Keys::medals.save(); }
 
 void SavedState::SaveBody() { Save({Keys::partsMissing, Keys::parts}); }
+
+void SavedState::SaveHero() { Keys::hero.save(); }
 
 void SavedState::SaveEveryDayItem() {
   Save({Keys::loginHour, Keys::loginMonth, Keys::loginDay, Keys::prizeBoard, Keys::freeSpin,
@@ -235,6 +238,12 @@ void SavedState::DataInit2() {
   } else {
     LoadAll();
   }
+}
+
+void SavedState::ChooseHero(int hero) {
+  s_HeroType = hero;
+  s_HeroChosen = true;
+  SaveHero();
 }
 
 std::string SavedState::PlayerName() { return engine::store::GetString(kNameKey); }

@@ -91,6 +91,8 @@ class SavedState {
   static void SaveAchievement(int achievement);
   static void SaveMedal();
   static void SaveBody();
+  // The hero, as he is chosen.
+  static void SaveHero();
   static void SaveEveryDayItem();
   static void SaveGetPrize();
   static void SaveGuide();
@@ -111,10 +113,17 @@ class SavedState {
   static std::string PlayerName();
   static void SavePlayerName(std::string_view name);
 
+  // Saves the hero at once. Until a hero is chosen in a run, the stored one may be older than the
+  // stored gear: an older save holds the hero who last left through the battle's exit dialog.
+  static void ChooseHero(int hero);
+  static bool HeroChosen() { return s_HeroChosen; }
+
  protected:
   static void ResetToFirstStart();
   static void LoadGuide();
 
  private:
   struct Keys;
+
+  static inline bool s_HeroChosen = false;  // In this run.
 };

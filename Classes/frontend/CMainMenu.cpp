@@ -63,13 +63,13 @@ ccbLevelMenu* CMainMenu::CreateMenuLevel() { return OpenOnce(m_pNodeLevel); }
 
 ccbShopMenu* CMainMenu::CreateMenuShop() { return OpenOnce(m_pNodeShop); }
 
+// The shop takes the key while it is up, however it was opened, and from the moment that the
+// carousel sends the player there.
 void CMainMenu::keyBackClicked() {
-  if (!m_bShop) {
-    m_pNodeMain->OnReturn();
-  } else if (m_pNodeShop->IsDetailOpen()) {
-    m_pNodeShop->OnShopBack();
+  if (m_bShop || m_pNodeShop->IsActive()) {
+    m_pNodeShop->OnBackKey();
   } else {
-    m_pNodeShop->OnReturn();
+    m_pNodeMain->OnReturn();
   }
 }
 

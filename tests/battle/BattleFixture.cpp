@@ -87,7 +87,8 @@ BattleFixture::BattleFixture() : session({.contentDirectory = LinkContent(conten
 }
 
 void BattleFixture::start(const TestMap& map, int level) {
-  for (int segment = 0; segment < levels::SegmentCount(level); ++segment) {
+  // A level that has no maps yet still starts on its first.
+  for (int segment = 0; segment < std::max(1, levels::SegmentCount(level)); ++segment) {
     const std::string name = level < 0 ? "yindao" : fmt::format("{}_{}", level, segment);
     const std::string stem = fs::path(content_.path()) / "Tile" / name;
     Replace(stem + ".tmx", MapXml(map));

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "battle/overlays/ccbGetItemLayer.h"
 #include "battle/overlays/ccbPauseMenu.h"
 #include "engine/audio/Audio.h"
@@ -60,6 +62,30 @@ TEST_F(Overlay, ALossPaysOnlyTheCoinsShownAndUnlocksNothing) {
   EXPECT_EQ(GetInt("g0"), kLevelOpen);
   EXPECT_EQ(GetInt("g1"), kLevelLocked);
   stepUntil([] { return game().overlays.offer->IsShown(); });
+}
+
+TEST_F(Overlay, AWinOpensTheNextLevelAndLeavesAClearedOneCleared) {
+  const struct {
+    int level;
+    LevelProgress next;
+    LevelProgress nextAfter;
+  } cases[] = {
+      {0, kLevelLocked, kLevelOpen},     {20, kLevelLocked, kLevelOpen},
+      {21, kLevelLocked, kLevelOpen},    {22, kLevelLocked, kLevelOpen},
+      {28, kLevelLocked, kLevelOpen},    {29, kLevelLocked, kLevelLocked},
+      {4, kLevelCleared, kLevelCleared}, {21, kLevelCleared, kLevelCleared},
+      {27, kLevelOpen, kLevelOpen},
+  };
+  for (const auto& [level, next, nextAfter] : cases) {
+    SCOPED_TRACE(level);
+    GameApp::s_LevelOpen.set(level, kLevelOpen);
+    GameApp::s_LevelOpen.set(level + 1, next);
+    start({}, level);
+    game().Win();
+    EXPECT_EQ(GetInt(fmt::format("g{}", level)), kLevelCleared);
+    EXPECT_EQ(GetInt(fmt::format("g{}", level + 1)), nextAfter);
+    EXPECT_EQ(GameApp::s_LevelOpen[level + 1], nextAfter);
+  }
 }
 
 TEST_F(Overlay, TheTowerAndTheGalleryUnlockNothing) {

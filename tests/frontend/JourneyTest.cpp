@@ -83,7 +83,11 @@ TEST_F(Journey, ANewPlayersFirstVisitIsAllThereAfterARestart) {
     for (int upgrade = 0; upgrade < upgrades; ++upgrade) Press("tu3/shengji.png");
     EXPECT_EQ(GameApp::s_WeaponLevel[weapon], upgrades);
   }
-  session.back();
+  // The first closes the pistol's view.
+  for (int press = 0; press < 2; ++press) {
+    session.back();
+    session.wait(1);
+  }
   ASSERT_TRUE(session.waitFor([this] { return session.findButton("tu7/play.png"); }, 10));
 
   Press("tu7/play.png");

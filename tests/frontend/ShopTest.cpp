@@ -1,5 +1,6 @@
 #include "MenusFixture.h"
 #include "engine/base/System.h"
+#include "engine/storage/Store.h"
 #include "frontend/shop/Trade.h"
 #include "frontend/shop/WeeklyOffer.h"
 
@@ -50,17 +51,38 @@ TEST_F(TradeTest, APurchaseTakesItsOwnCurrencyOrNothing) {
   EXPECT_FALSE(trade::BuyPacks(kMinigun, 1));
 }
 
-TEST_F(TradeTest, FillingUpStopsAtTheLimit) {
-  GameApp::s_BulletNum[kPistol] = 995;
-  EXPECT_TRUE(trade::BuyPacks(kPistol, trade::PacksToFill(kPistol)));
-  EXPECT_FALSE(trade::BuyPacks(kPistol, 1));
+TEST_F(TradeTest, FillingUpBuysTheFewestPacksThatFill) {
+  // A pistol's pack is 7 bullets for 30 coins.
+  const struct {
+    int bullets;
+    int coins;
+    int packs;
+    int coinsLeft;
+  } cases[] = {
+      {999, 30, 0, 30}, {992, 60, 1, 30}, {992, 30, 1, 0}, {992, 29, 1, 29},    {995, 30, 1, 0},
+      {985, 60, 2, 0},  {985, 59, 2, 59}, {984, 90, 3, 0}, {100, 3870, 129, 0},
+  };
+  for (const auto& [bullets, coins, packs, coinsLeft] : cases) {
+    SCOPED_TRACE(testing::Message() << bullets << " bullets, " << coins << " coins");
+    GameApp::s_BulletNum[kPistol] = bullets;
+    GameApp::s_Money = coins;
+    EXPECT_EQ(trade::PacksToFill(kPistol), packs);
+    const bool paid = coinsLeft != coins;
+    EXPECT_EQ(trade::BuyPacks(kPistol, trade::PacksToFill(kPistol)), paid);
+    EXPECT_EQ(trade::Stock(kPistol), paid ? 999 : bullets);
+    EXPECT_EQ(GameApp::s_Money, coinsLeft);
+  }
   EXPECT_FALSE(trade::Buy(kHealBox));
-  EXPECT_EQ(trade::Stock(kPistol), 999);
-  EXPECT_EQ(GameApp::s_Money, 2000 - 30);
 }
 
 TEST_F(TradeTest, EachHeroGetsWeaponsThatHeCanHold) {
   for (int gun : {kCrossbow, kTripleCrossbow, kSmg}) GameApp::s_WeaponOwn[gun] = 1;
+  // The stored hero may be older than the gear, until one is chosen.
+  GameApp::s_WeaponUse = {kWarAxe, kCrossbow, 0};
+  trade::RepairEquipment();
+  EXPECT_THAT(GameApp::s_WeaponUse, testing::ElementsAre(kWarAxe, kCrossbow, 0));
+
+  GameApp::s_WeaponUse[kGunSlot] = kPistol;
   const std::array<int, 4> cases[] = {
       {kRanger, kMachete, kThornSickle, kTripleCrossbow},
       {kRobot, kThornSickle, kRocketFist, kTripleCrossbow},  // He owns no gun.
@@ -68,7 +90,7 @@ TEST_F(TradeTest, EachHeroGetsWeaponsThatHeCanHold) {
       {kSoldier, kHealBox, kMachete, kSmg},  // What is no weapon is no blade either.
   };
   for (const auto& [hero, held, blade, gun] : cases) {
-    GameApp::s_HeroType = hero;
+    GameApp::ChooseHero(hero);
     GameApp::s_WeaponUse[kBladeSlot] = held;
     trade::RepairEquipment();
     EXPECT_THAT(GameApp::s_WeaponUse, testing::ElementsAre(blade, gun, testing::_));
@@ -129,6 +151,48 @@ TEST_F(ShopTest, EveryDealOutlivesARestart) {
   }
 }
 
+TEST_F(ShopTest, TheRangersGearOutlivesARestartAndTheMenusBeforeAndAfterHeIsChosen) {
+  // A save from when the hero was kept only by the battle's exit dialog: the ranger's gear, and
+  // the soldier who left last that way.
+  LaunchToHome([] {
+    for (int weapon : {kWarAxe, kCrossbow}) GameApp::s_WeaponOwn[weapon] = 1;
+    GameApp::s_WeaponUse = {kWarAxe, kCrossbow, 0};
+  });
+  const auto expectGear = [](std::string_view when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(engine::store::GetInt("l0"), kWarAxe);
+    EXPECT_EQ(engine::store::GetInt("l1"), kCrossbow);
+    EXPECT_THAT(GameApp::s_WeaponUse, testing::ElementsAre(kWarAxe, kCrossbow, testing::_));
+  };
+  Press("tu7/shop.png");
+  ASSERT_TRUE(AwaitMenus(session));
+  expectGear("in the shop from the home screen");
+
+  PressAndSettle("On5");
+  Press("tu7/play.png");
+  session.wait(1);
+  Tap({580, 200});
+  ASSERT_TRUE(AwaitMenus(session));
+  expectGear("on the carousel as the ranger");
+
+  RestartToHome();
+  EXPECT_EQ(GameApp::s_HeroType, kRanger);
+  Press("tu7/shop.png");
+  ASSERT_TRUE(AwaitMenus(session));
+  expectGear("in the shop after a restart");
+  EXPECT_TRUE(Shows("tu3/qiang2/13.png"));
+}
+
+TEST_F(ShopTest, AChosenHeroIsGivenWhatHeCanHold) {
+  LaunchToHome([] { GameApp::s_HeroType = kRanger; });
+  Press("tu7/play.png");
+  session.wait(1);
+  Tap({400, 200});
+  ASSERT_TRUE(AwaitMenus(session));
+  EXPECT_EQ(engine::store::GetInt("_g"), kRobot);
+  EXPECT_EQ(engine::store::GetInt("l0"), kRocketFist);
+}
+
 TEST_F(ShopTest, AGunIsBoughtUpgradedStockedAndEquipped) {
   LaunchToShop([] { GameApp::s_Money = 10000; });
   LookAt(kSmg);
@@ -148,6 +212,23 @@ TEST_F(ShopTest, AGunIsBoughtUpgradedStockedAndEquipped) {
   EXPECT_EQ(GameApp::s_WeaponLevel[kSmg], 3);
   EXPECT_EQ(GameApp::s_BulletNum[kSmg], 90 + 300);
   EXPECT_EQ(GameApp::s_Money, 10000 - 500 - 750 - 1000 - 1250 - 1200);
+}
+
+TEST_F(ShopTest, TheBackKeyLeavesAShopOpenedFromAResultForTheLevelPage) {
+  LaunchToHome([] { GameApp::s_LevelOpen.set(6, kLevelOpen); });
+  Open(1, 0, true);
+  ASSERT_TRUE(OpenGood(session, kPistol));
+  session.back();
+  session.wait(1);
+  EXPECT_TRUE(Shop().IsActive());
+  EXPECT_FALSE(Shop().IsDetailOpen());
+  session.back();
+  session.wait(2);
+  ASSERT_TRUE(CMainMenu::GetMenuShop());
+  EXPECT_FALSE(Shop().IsActive());
+  EXPECT_TRUE(OnLevelPage());
+  TapLevel(session, 0);
+  EXPECT_EQ(StartedLevel(), 6);
 }
 
 TEST_F(ShopTest, GesturesHaveTheirThresholds) {
@@ -274,6 +355,11 @@ TEST_F(ShopGuideTest, NothingOutsideTheScriptWorks) {
   LaunchToGuide();
   ObeyUntil(ShopGuideStep::kPick);
   PressAndSettle("On5");
+  for (int press = 0; press < 2; ++press) {
+    session.back();
+    session.wait(1.5f);
+    ASSERT_TRUE(CMainMenu::GetMenuShop() && Shop().IsActive());
+  }
   TurnShopPage(session);
   TurnShopPage(session, false);
   Tap({200, 229});

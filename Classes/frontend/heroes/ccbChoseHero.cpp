@@ -121,7 +121,7 @@ void ccbChoseHero::keyBackClicked() {
 void ccbChoseHero::Choose(HeroType hero) {
   if (busy_ || guiding_) return;
   busy_ = true;
-  GameApp::s_HeroType = hero;
+  GameApp::ChooseHero(hero);
   Play(kBooths[hero].chosenTimeline);
 }
 

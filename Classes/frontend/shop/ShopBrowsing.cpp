@@ -118,3 +118,8 @@ void ccbShopMenu::OnShopBack() {
   catalogue_->showDots(true);
   Play("Default Timeline zhuan shang2");
 }
+
+void ccbShopMenu::OnBackKey() {
+  if (guide_.isRunning()) return;
+  detailOpen_ ? OnShopBack() : OnReturn();
+}

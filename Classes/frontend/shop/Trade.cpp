@@ -83,7 +83,9 @@ bool BuyPacks(int gun, int packs) {
 }
 
 int PacksToFill(int gun) {
-  return (kMaxBullets - std::clamp(Stock(gun), 0, kMaxBullets)) / WeaponFacts(gun).packBullets + 1;
+  const int gap = kMaxBullets - std::clamp(Stock(gun), 0, kMaxBullets);
+  const int pack = WeaponFacts(gun).packBullets;
+  return (gap + pack - 1) / pack;
 }
 
 void Equip(int weapon) {
@@ -92,11 +94,16 @@ void Equip(int weapon) {
   SavedState::SaveStatus();
 }
 
+int OwnBlade(int hero) { return kOwnBlades[hero]; }
+
 void RepairEquipment() {
+  // The stored hero may not be the one who chose the stored gear; what no hero could hold was
+  // mended as it was loaded.
+  if (!SavedState::HeroChosen()) return;
   const int hero = SavedState::s_HeroType;
   const auto& equipped = SavedState::s_WeaponUse;
   // The robot has but his fist; anyone else keeps what is his own, and else takes his first blade.
-  if (hero == kRobot || Exclusive(equipped[kBladeSlot]) != hero) Equip(kOwnBlades[hero]);
+  if (hero == kRobot || Exclusive(equipped[kBladeSlot]) != hero) Equip(OwnBlade(hero));
   if (WeaponCanUse(equipped[kGunSlot])) return;
   for (int good : kCatalogueOrder | std::views::reverse) {
     if (IsGun(good) && Owns(good) && WeaponCanUse(good)) return Equip(good);

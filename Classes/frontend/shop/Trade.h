@@ -21,10 +21,14 @@ int SpeedFigure(int good);
 bool Buy(int good);
 bool Upgrade(int weapon);
 bool BuyPacks(int gun, int packs);
+// The fewest packs that fill the gun up: 0 when it is full.
 int PacksToFill(int gun);
 void Equip(int weapon);
 
-// Swaps what the chosen hero cannot hold for something that he can.
+// What the hero takes in his hand when his blade is another's: the robot never holds another.
+int OwnBlade(int hero);
+// Swaps what the chosen hero cannot hold for something that he can, once a hero was chosen in this
+// run.
 void RepairEquipment();
 
 }  // namespace trade

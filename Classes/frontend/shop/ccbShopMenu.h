@@ -28,6 +28,8 @@ class ccbShopMenu : public LayoutScreen {
   void OnReturn();
   // Closes the detail view.
   void OnShopBack();
+  // Closes the detail view, or else leaves; nothing while the guide leads.
+  void OnBackKey();
 
   // From Appear until OnReturn, and from then until the menus take over.
   bool IsActive() const { return active_; }

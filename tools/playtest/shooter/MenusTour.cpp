@@ -4,6 +4,7 @@
 #include "core/GameApp.h"
 #include "frontend/CMainMenu.h"
 #include "frontend/chapters/Chapters.h"
+#include "frontend/shop/Trade.h"
 #include "frontend/shop/ccbShopMenu.h"
 #include "tools/playtest/Tour.h"
 #include "tools/playtest/shooter/FrontEnd.h"
@@ -43,7 +44,9 @@ bool StartOnCarousel(Tour& tour, HeroType hero, const std::function<void()>& sav
 
 bool StartInShop(Tour& tour, HeroType hero) {
   const bool home = StartAtHome(tour, [hero] {
+    // As the shop left him when he was chosen.
     GameApp::s_HeroType = hero;
+    GameApp::s_WeaponUse[kBladeSlot] = trade::OwnBlade(hero);
     GameApp::s_Money = hero == kSoldier ? 98765 : 250000;
     GameApp::s_Medal = 4321;
   });
