@@ -15,7 +15,10 @@ struct MonkeyOptions {
   std::int64_t frames = 0;
 };
 
-// A quit starts the game again. False when the monkey gets stuck in one scene.
+// A quit starts the game again. False when the monkey finds itself in a dead end.
 bool PlayMonkey(Session& session, const MonkeyOptions& options);
+// The same with any application, over the save that the store holds.
+bool PlayMonkey(Session& session, const engine::ApplicationFactory& game, std::int64_t seed,
+                std::int64_t frames);
 
 }  // namespace playtest
