@@ -152,11 +152,16 @@ bool IsPlaying() {
   return field && field->isUnderWay();
 }
 
-// What a player would touch: the buttons, the things that a layer taking touches draws, and
-// what the guide points at.
+// Something that a player would touch, by what it shows.
+struct Thing {
+  std::string name;
+  Vec2 place;
+};
+
+// The buttons from the front, then the things that a layer taking touches draws, and what the
+// guide points at.
 struct Sight {
-  std::vector<MenuItem*> buttons;
-  std::vector<Sprite*> drawn;
+  std::vector<Thing> things;
   Sprite* pointer = nullptr;
 };
 
@@ -187,23 +192,23 @@ void Look(Node* node, bool touchedLayer, Sight& sight) {
         Rect::of(WindowSize()).contains(sprite->worldBox().centre()))
       sight.pointer = sprite;
     else if (touchedLayer && IsTouchable(*sprite))
-      sight.drawn.push_back(sprite);
+      sight.things.push_back({std::string(sprite->picture()), sprite->worldBox().centre()});
   }
   for (Node* child : node->children()) Look(child, touchedLayer, sight);
 }
 
 Sight LookAround(const Session& session) {
-  Sight sight{.buttons = session.buttons()};
+  Sight sight;
+  for (const MenuItem* button : session.buttons()) {
+    sight.things.push_back({fmt::format("{} {}", button->actionName(), button->normalPicture()),
+                            button->worldBox().centre()});
+  }
   if (!Director::get().isChangingScene()) Look(Director::get().runningScene(), false, sight);
   return sight;
 }
 
 // Where the finger of a hand points: its anchor.
 Vec2 TipOf(const Sprite& pointer) { return pointer.toWorld()(pointer.size().at(pointer.anchor())); }
-
-std::string NameOf(const MenuItem& button) {
-  return button.actionName().empty() ? std::string(button.normalPicture()) : button.actionName();
-}
 
 class Monkey {
  public:
@@ -223,10 +228,14 @@ class Monkey {
     if (patient) {
       if (dice_.oneIn(30)) pressAnyButton();
       if (dice_.oneIn(3)) session_.tap(somewhere());
+      fiddle();
+    } else if (dice_.oneIn(8)) {
+      fiddle();
     } else {
+      // A finger left down would spoil the tap, as it does a player's.
+      releaseFingers();
       touchAsAPlayer();
     }
-    fiddle();
     session_.step(dice_.below(patient ? 30 : 15));
     Director::get().draw(drawList_);
   }
@@ -257,18 +266,10 @@ class Monkey {
     const Sight sight = LookAround(session_);
     if (sight.pointer && !dice_.oneIn(3)) return followThePointer(*sight.pointer);
     lastPointer_ = nullptr;
-    switch (dice_.below(9)) {
-      case 0:
-      case 1:
-      case 2:
-      case 3: return pressANewButton(sight.buttons);
-      case 4:
-      case 5:
-        if (!sight.drawn.empty()) return session_.tap(dice_.pick(sight.drawn)->worldBox().centre());
-        [[fallthrough]];
-      case 6: return session_.tap(WindowSize().at(kCentre));
-      default: return session_.tap(somewhere());
+    if (sight.things.empty() || dice_.oneIn(6)) {
+      return session_.tap(dice_.oneIn(3) ? WindowSize().at(kCentre) : somewhere());
     }
+    touchSomethingNew(sight.things);
   }
 
   // Where the hand slides, the guide wants a swipe; elsewhere, a tap.
@@ -302,20 +303,19 @@ class Monkey {
     if (!buttons.empty()) session_.tap(dice_.pick(buttons)->worldBox().centre());
   }
 
-  // Mostly one that it has pressed least, as a curious player tries what is new to him.
-  void pressANewButton(const std::vector<MenuItem*>& buttons) {
-    if (buttons.empty()) return;
-    MenuItem* button = dice_.pick(buttons);
+  // Mostly what it has touched least, as a curious player tries what is new to him.
+  void touchSomethingNew(const std::vector<Thing>& things) {
+    Thing thing = dice_.pick(things);
     if (!dice_.oneIn(4)) {
-      const auto timesPressed = [this](const MenuItem* item) { return presses_[NameOf(*item)]; };
-      const int fewest = std::ranges::min(buttons | std::views::transform(timesPressed));
-      std::vector<MenuItem*> least;
-      std::ranges::copy_if(buttons, std::back_inserter(least),
-                           [&](const MenuItem* item) { return timesPressed(item) == fewest; });
-      button = dice_.pick(least);
+      const auto touches = [this](const Thing& seen) { return touches_[seen.name]; };
+      const int fewest = std::ranges::min(things | std::views::transform(touches));
+      std::vector<Thing> least;
+      std::ranges::copy_if(things, std::back_inserter(least),
+                           [&](const Thing& seen) { return touches(seen) == fewest; });
+      thing = dice_.pick(least);
     }
-    ++presses_[NameOf(*button)];
-    session_.tap(button->worldBox().centre());
+    ++touches_[thing.name];
+    session_.tap(thing.place);
   }
 
   // The pointer, then each button from the front, then each drawn thing; false once all were.
@@ -327,16 +327,9 @@ class Monkey {
       session_.tap(TipOf(*sight.pointer));
       return true;
     }
-    for (MenuItem* button : sight.buttons) {
-      const Vec2 place = button->worldBox().centre();
-      if (!untried(NameOf(*button), place)) continue;
-      session_.tap(place);
-      return true;
-    }
-    for (Sprite* drawn : sight.drawn) {
-      const Vec2 place = drawn->worldBox().centre();
-      if (!untried(drawn->picture(), place)) continue;
-      session_.tap(place);
+    for (const Thing& thing : sight.things) {
+      if (!untried(thing.name, thing.place)) continue;
+      session_.tap(thing.place);
       return true;
     }
     return false;
@@ -368,7 +361,7 @@ class Monkey {
   Session& session_;
   Dice& dice_;
   std::vector<int> fingers_;
-  std::map<std::string, int> presses_;
+  std::map<std::string, int> touches_;
   Weak<Sprite> lastPointer_;
   Vec2 lastTip_;
   std::optional<Vec2> slide_;
