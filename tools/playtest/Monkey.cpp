@@ -186,7 +186,8 @@ bool IsTouchable(const Sprite& sprite) {
 
 void Look(Node* node, bool touchedLayer, Sight& sight) {
   if (!node || !node->isVisible()) return;
-  if (const auto* layer = dynamic_cast<const Layer*>(node)) touchedLayer = layer->isTouchEnabled();
+  if (const auto* layer = dynamic_cast<const Layer*>(node))
+    touchedLayer = touchedLayer || layer->isTouchEnabled();
   if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && !dynamic_cast<MenuItem*>(node)) {
     if (IsPointer(sprite->picture()) &&
         Rect::of(WindowSize()).contains(sprite->worldBox().centre()))
@@ -263,6 +264,13 @@ class Monkey {
 
  private:
   void touchAsAPlayer() {
+    // A player first watches a new screen come in.
+    constexpr std::int64_t kFramesOfWatching = 90;
+    if (Director::get().runningScene() != watched_) {
+      watched_ = Director::get().runningScene();
+      watchedSince_ = session_.frames();
+    }
+    if (session_.frames() - watchedSince_ < kFramesOfWatching) return;
     const Sight sight = LookAround(session_);
     if (sight.pointer && !dice_.oneIn(3)) return followThePointer(*sight.pointer);
     lastPointer_ = nullptr;
@@ -362,6 +370,8 @@ class Monkey {
   Dice& dice_;
   std::vector<int> fingers_;
   std::map<std::string, int> touches_;
+  Weak<Scene> watched_;
+  std::int64_t watchedSince_ = 0;
   Weak<Sprite> lastPointer_;
   Vec2 lastTip_;
   std::optional<Vec2> slide_;
