@@ -2,6 +2,7 @@
 // and one that a player can leave, however, never is.
 #include <gmock/gmock.h>
 
+#include "engine/actions/Actions.h"
 #include "engine/app/Application.h"
 #include "engine/base/Report.h"
 #include "engine/scene/Director.h"
@@ -19,6 +20,9 @@ constexpr std::int64_t kLongestSearch = 12000;
 constexpr std::string_view kButton = "tu/tiaozhan.png";
 constexpr std::string_view kPressedButton = "tu/tiaozhan2.png";
 constexpr std::string_view kCard = "tu2/xiaoguankai.png";
+constexpr std::string_view kHand = "guide/shop/shou1.png";
+constexpr Vec2 kFingertip{0.9f, 0.95f};
+constexpr Vec2 kWay{-200, 0};  // Of a sliding hand.
 
 using SceneMaker = Scene* (*)();
 
@@ -42,6 +46,7 @@ class Screen : public Layer {
  public:
   std::function<void()> onBack;
   std::function<void(Vec2)> onTap;
+  std::function<void(Vec2, Vec2)> onSwipe;
 
   Screen() {
     setTouchEnabled(true);
@@ -50,9 +55,14 @@ class Screen : public Layer {
   void keyBackClicked() override {
     if (onBack) onBack();
   }
+  void ccTouchesBegan(Touches touches) override { start_ = touches.front().location; }
   void ccTouchesEnded(Touches touches) override {
     if (onTap) onTap(touches.front().location);
+    if (onSwipe) onSwipe(start_, touches.front().location);
   }
+
+ private:
+  Vec2 start_;
 };
 
 Screen* AddScreen(Scene* scene) {
@@ -109,6 +119,43 @@ Scene* LeftByTheCard() {
   return scene;
 }
 
+int timesLed = 0;
+
+// Where the hand points, only a finger on its tip leads on.
+Scene* LeftWhereTheHandPoints() {
+  Scene* scene = Scene::create();
+  Screen* screen = AddScreen(scene);
+  AddButton(screen, {0.5f, 0.5f});
+  const Vec2 tip = WindowSize().at({0.7f, 0.3f});
+  screen->addChild(Sprite::create(kHand, tip, kFingertip));
+  screen->onTap = [tip](Vec2 location) {
+    if (Distance(location, tip) > 20) return;
+    ++timesLed;
+    Leave(&LeftWhereTheHandPoints);
+  };
+  return scene;
+}
+
+// Where the hand slides, only a swipe along its way leads on.
+Scene* LeftWhereTheHandSlides() {
+  Scene* scene = Scene::create();
+  Screen* screen = AddScreen(scene);
+  AddButton(screen, {0.5f, 0.5f});
+  const Vec2 start = WindowSize().at({0.6f, 0.3f});
+  Sprite* hand = Sprite::create(kHand, start, kFingertip);
+  hand->runAction(act::Forever(
+      act::Sequence(act::MoveBy(1, kWay), act::Call([hand, start] { hand->setPosition(start); }))));
+  screen->addChild(hand);
+  screen->onSwipe = [start](Vec2 from, Vec2 to) {
+    const bool alongTheWay = std::abs(from.y - start.y) < 20 && from.x <= start.x + 20 &&
+                             from.x >= start.x + kWay.x - 20 && to.x - from.x < kWay.x * 0.75f;
+    if (!alongTheWay) return;
+    ++timesLed;
+    Leave(&LeftWhereTheHandSlides);
+  };
+  return scene;
+}
+
 bool Soak(SceneMaker make, std::int64_t& frames) {
   Session session;
   const bool passed = PlayMonkey(
@@ -133,6 +180,16 @@ TEST(Monkey, AScenePlayersCanLeaveIsNoDeadEnd) {
     std::int64_t frames = 0;
     EXPECT_TRUE(Soak(make, frames));
     EXPECT_GE(frames, kShortRun);
+  }
+  EXPECT_THAT(TakeContentReports(), testing::IsEmpty());
+}
+
+TEST(Monkey, FollowsTheGuidesHand) {
+  for (const SceneMaker make : {&LeftWhereTheHandPoints, &LeftWhereTheHandSlides}) {
+    timesLed = 0;
+    std::int64_t frames = 0;
+    EXPECT_TRUE(Soak(make, frames));
+    EXPECT_GE(timesLed, 50);
   }
   EXPECT_THAT(TakeContentReports(), testing::IsEmpty());
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <random>
 #include <ranges>
 #include <set>
@@ -273,7 +272,6 @@ class Monkey {
     if (session_.frames() - watchedSince_ < kFramesOfWatching) return;
     const Sight sight = LookAround(session_);
     if (sight.pointer && !dice_.oneIn(3)) return followThePointer(*sight.pointer);
-    lastPointer_ = nullptr;
     if (sight.things.empty() || dice_.oneIn(6)) {
       return session_.tap(dice_.oneIn(3) ? WindowSize().at(kCentre) : somewhere());
     }
@@ -282,20 +280,17 @@ class Monkey {
 
   // Where the hand slides, the guide wants a swipe; elsewhere, a tap.
   void followThePointer(Sprite& pointer) {
+    constexpr int kFramesOfAGlance = 6;
     constexpr float kSlid = 2;
     constexpr float kJumped = 150;  // Back to where the hand starts its slide again.
-    const Vec2 tip = TipOf(pointer);
-    const bool same = lastPointer_.get() == &pointer;
-    const Vec2 moved = tip - lastTip_;
-    lastPointer_ = &pointer;
-    lastTip_ = tip;
-    if (same && moved.length() > kSlid && moved.length() < kJumped) {
-      slide_ = moved / moved.length();
-    } else if (!same) {
-      slide_.reset();
-    }
-    if (!slide_) return session_.tap(tip);
-    session_.swipe(tip, tip + *slide_ * (WindowSize().width / 4));
+    const Weak<Sprite> hand = &pointer;
+    const Vec2 from = TipOf(pointer);
+    session_.step(kFramesOfAGlance);
+    if (!hand.get()) return;
+    const Vec2 tip = TipOf(*hand.get());
+    const float moved = Distance(from, tip);
+    if (moved <= kSlid || moved >= kJumped) return session_.tap(tip);
+    session_.swipe(tip, tip + (tip - from) / moved * (WindowSize().width / 4));
   }
 
   // Most often along the bottom, where the controls are, or in the middle.
@@ -332,7 +327,7 @@ class Monkey {
       return tried_.insert(fmt::format("{} {:.0f} {:.0f}", what, place.x, place.y)).second;
     };
     if (sight.pointer && untried("pointer", TipOf(*sight.pointer))) {
-      session_.tap(TipOf(*sight.pointer));
+      followThePointer(*sight.pointer);
       return true;
     }
     for (const Thing& thing : sight.things) {
@@ -372,9 +367,6 @@ class Monkey {
   std::map<std::string, int> touches_;
   Weak<Scene> watched_;
   std::int64_t watchedSince_ = 0;
-  Weak<Sprite> lastPointer_;
-  Vec2 lastTip_;
-  std::optional<Vec2> slide_;
   std::set<std::string> tried_;
   int attempts_ = 0;
   DrawList drawList_;
