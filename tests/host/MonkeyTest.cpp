@@ -1,5 +1,5 @@
-// The monkey's verdict on small games: a scene with no way out is a dead end within a short run,
-// and one that a player can leave, however, never is.
+// The monkey on small games: a scene with no way out is a dead end within a short run, one that a
+// player can leave never is, and where the guide's hand points or slides, the monkey follows.
 #include <gmock/gmock.h>
 
 #include "engine/actions/Actions.h"
