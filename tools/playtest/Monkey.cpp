@@ -23,10 +23,11 @@ namespace {
 using namespace engine;
 
 // A dead end is a scene out of which nothing leads. The monkey plays freely for a while in one
-// scene out of play (a battle under way answers every finger); then it tries the way out that a
-// player would, one thing at a time: the back key, the guide's hand, each button and each thing
-// drawn on a layer that takes touches. When that finds no other scene and no play either, it is a
-// dead end.
+// scene out of play (a battle under way answers every finger, so it does not count); then it tries
+// the ways out that a player would, one at a time: the back key, the guide's hand, each button and
+// each thing drawn on a layer that takes touches. When that finds no other scene and no play
+// either, nothing that a player could find leads out. Three minutes in all, so that a short run
+// catches a scene that sticks anywhere in its first two thirds.
 constexpr std::int64_t kFramesBeforeSearching = 2 * 60 * kStepsPerSecond;
 constexpr std::int64_t kFramesOfSearching = 60 * kStepsPerSecond;
 constexpr std::size_t kMostFingers = 4;
@@ -409,7 +410,7 @@ bool Soak(Session& session, const ApplicationFactory& game, Dice& dice, std::int
       return false;
     }
   }
-  fmt::print("{} scenes, {} frames in battle, {} of them in play, {} ways out searched for\n",
+  fmt::print("{} scenes, {} frames in battle, {} of them in play, {} ways out found by searching\n",
              scenes, battleFrames, playFrames, waysOutFound);
   session.shot("monkey");
   return true;

@@ -1,4 +1,5 @@
-// Random fingers, the back key, typing and backgrounding, for as long as one likes.
+// Random fingers, the back key, typing and backgrounding, for as long as one likes, mixed with the
+// taps of a curious player: on the guide's hand, the buttons and what the screen draws.
 #pragma once
 
 #include "host/Games.h"
