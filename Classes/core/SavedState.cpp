@@ -15,6 +15,7 @@ constexpr std::string_view kNameKey = "name";
 constexpr int kFirstCoins = 2000;
 constexpr int kFirstBullets = 100;
 constexpr std::array<int, kSlotCount> kFirstWeapons{kMachete, kPistol, -1};
+constexpr int kFirstOpenLevels[] = {0, kTowerLevel};
 
 // A number under its key, or an array whose elements add their index to the key.
 class Stored {
@@ -65,6 +66,15 @@ void RepairIndexes() {
 
   for (int& level : SavedState::s_WeaponLevel) {
     if (level < 0 || level > kMaxWeaponLevel) level = 0;
+  }
+}
+
+// Nothing locks again what a first start opens. A damaged save could, and leave a player in the
+// first-level guide, which holds him on the first chapter, with no way on.
+void ReopenFirstLevels() {
+  for (int level : kFirstOpenLevels) {
+    if (SavedState::s_LevelOpen[level] == kLevelLocked)
+      SavedState::s_LevelOpen.set(level, kLevelOpen);
   }
 }
 
@@ -145,7 +155,7 @@ void SavedState::ResetToFirstStart() {
     s_WeaponOwn[weapon] = 1;
     s_BulletNum[weapon] = kFirstBullets;
   }
-  for (int level : {0, kTowerLevel}) s_LevelOpen.set(level, kLevelOpen);
+  for (int level : kFirstOpenLevels) s_LevelOpen.set(level, kLevelOpen);
 }
 
 void SavedState::SaveStatus() {
@@ -224,6 +234,7 @@ void SavedState::LoadAll() {
   s_SkillEnergy[1] = secondGauge;
   Keys::helpMark.load();
   RepairIndexes();
+  ReopenFirstLevels();
 }
 
 void SavedState::DataInit() {

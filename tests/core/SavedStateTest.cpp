@@ -93,6 +93,19 @@ TEST_F(SavedStateTest, DamagedValuesLoadAsSomethingUsable) {
   }
 }
 
+// Or the guide to the first level, which holds the player on its chapter, would be a dead end.
+TEST_F(SavedStateTest, ADamagedSaveLocksNoneOfTheLevelsThatAFirstStartOpens) {
+  for (const char* text : {"0", "abc", ""}) {
+    for (const char* key : {"g0", "g30"}) store::SetString(key, text);
+    Reload();
+    EXPECT_EQ(GameApp::s_LevelOpen[0], kLevelOpen) << text;
+    EXPECT_EQ(GameApp::s_LevelOpen[kTowerLevel], kLevelOpen) << text;
+  }
+  store::SetString("g0", "2");
+  Reload();
+  EXPECT_EQ(GameApp::s_LevelOpen[0], kLevelCleared);
+}
+
 // Saves for ever, with the number of the pass as the first value and as the last.
 [[noreturn]] void KeepSaving(const std::string& folder, int firstPassDone) {
   store::Open(folder);

@@ -2,12 +2,17 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <map>
 #include <random>
+#include <ranges>
+#include <set>
 
 #include "battle/CGameControler.h"
 #include "engine/base/Report.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/storage/Store.h"
 #include "tank/scenes/Battlefield.h"
 #include "tank/scenes/GameScene11.h"
@@ -17,7 +22,14 @@ namespace {
 
 using namespace engine;
 
-constexpr std::int64_t kFramesOfADeadEnd = 30 * 60 * kStepsPerSecond;
+// A dead end is a scene out of which nothing leads. The monkey plays freely for a while in one
+// scene out of play (a battle under way answers every finger, so it does not count); then it tries
+// the ways out that a player would, one at a time: the back key, the guide's hand, each button and
+// each thing drawn on a layer that takes touches. When that finds no other scene and no play
+// either, nothing that a player could find leads out. Three minutes in all, so that a short run
+// catches a scene that sticks anywhere in its first two thirds.
+constexpr std::int64_t kFramesBeforeSearching = 2 * 60 * kStepsPerSecond;
+constexpr std::int64_t kFramesOfSearching = 60 * kStepsPerSecond;
 constexpr std::size_t kMostFingers = 4;
 constexpr int kSecondsADay = 24 * 60 * 60;
 
@@ -140,6 +152,65 @@ bool IsPlaying() {
   return field && field->isUnderWay();
 }
 
+// Something that a player would touch, by what it shows.
+struct Thing {
+  std::string name;
+  Vec2 place;
+};
+
+// The buttons from the front, then the things that a layer taking touches draws, and what the
+// guide points at.
+struct Sight {
+  std::vector<Thing> things;
+  Sprite* pointer = nullptr;
+};
+
+// The hands with which the guides point, by the first part of their pictures.
+constexpr std::string_view kPointers[] = {"guide/shop/shou", "guide/a", "guide/xia"};
+
+bool IsPointer(std::string_view picture) {
+  return std::ranges::any_of(
+      kPointers, [picture](std::string_view pointer) { return picture.starts_with(pointer); });
+}
+
+// Not a backdrop, nor a speck.
+bool IsTouchable(const Sprite& sprite) {
+  constexpr float kSmallest = 24;
+  constexpr float kLargestShare = 0.5f;
+  const Rect box = sprite.worldBox();
+  const Size window = WindowSize();
+  return box.width >= kSmallest && box.height >= kSmallest &&
+         box.width * box.height <= kLargestShare * window.width * window.height &&
+         Rect::of(window).contains(box.centre());
+}
+
+void Look(Node* node, bool touchedLayer, Sight& sight) {
+  if (!node || !node->isVisible()) return;
+  if (const auto* layer = dynamic_cast<const Layer*>(node))
+    touchedLayer = touchedLayer || layer->isTouchEnabled();
+  if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && !dynamic_cast<MenuItem*>(node)) {
+    if (IsPointer(sprite->picture()) &&
+        Rect::of(WindowSize()).contains(sprite->worldBox().centre()))
+      sight.pointer = sprite;
+    else if (touchedLayer && IsTouchable(*sprite))
+      sight.things.push_back({std::string(sprite->picture()), sprite->worldBox().centre()});
+  }
+  for (Node* child : node->children()) Look(child, touchedLayer, sight);
+}
+
+Sight LookAround(const Session& session) {
+  Sight sight;
+  for (const MenuItem* button : session.buttons()) {
+    sight.things.push_back({fmt::format("{} {}", button->actionName(), button->normalPicture()),
+                            button->worldBox().centre()});
+  }
+  if (!Director::get().isChangingScene()) Look(Director::get().runningScene(), false, sight);
+  return sight;
+}
+
+// Where the finger of a hand points: its anchor.
+Vec2 TipOf(const Sprite& pointer) { return pointer.toWorld()(pointer.size().at(pointer.anchor())); }
+
 class Monkey {
  public:
   Monkey(Session& session, Dice& dice) : session_(session), dice_(dice) {}
@@ -155,14 +226,74 @@ class Monkey {
     if (dice_.oneIn(patient ? 400 : 200)) session_.back();
     if (dice_.oneIn(300)) goToBackground();
     if (dice_.oneIn(2)) session_.type(dice_.pick(kGarbage));
-    if (dice_.oneIn(patient ? 30 : 4)) pressAButton();
-    if (dice_.oneIn(3)) session_.tap(somewhere());
-    fiddle();
+    if (patient) {
+      if (dice_.oneIn(30)) pressAnyButton();
+      if (dice_.oneIn(3)) session_.tap(somewhere());
+      fiddle();
+    } else if (dice_.oneIn(8)) {
+      fiddle();
+    } else {
+      // A finger left down would spoil the tap, as it does a player's.
+      releaseFingers();
+      touchAsAPlayer();
+    }
     session_.step(dice_.below(patient ? 30 : 15));
     Director::get().draw(drawList_);
   }
 
+  // One thing at a time, each given a second to act, the back key among them: what a player
+  // does who wants out.
+  void lookForAWayOut() {
+    constexpr int kBackKeyEvery = 4;
+    constexpr int kFramesToAct = 60;
+    releaseFingers();
+    const Sight sight = LookAround(session_);
+    if (++attempts_ % kBackKeyEvery == 0) {
+      session_.back();
+    } else if (!tryOnce(sight)) {
+      tried_.clear();
+      session_.back();
+    }
+    session_.step(kFramesToAct);
+  }
+
+  void forgetTheWaysTried() {
+    tried_.clear();
+    attempts_ = 0;
+  }
+
  private:
+  void touchAsAPlayer() {
+    // A player first watches a new screen come in.
+    constexpr std::int64_t kFramesOfWatching = 90;
+    if (Director::get().runningScene() != watched_) {
+      watched_ = Director::get().runningScene();
+      watchedSince_ = session_.frames();
+    }
+    if (session_.frames() - watchedSince_ < kFramesOfWatching) return;
+    const Sight sight = LookAround(session_);
+    if (sight.pointer && !dice_.oneIn(3)) return followThePointer(*sight.pointer);
+    if (sight.things.empty() || dice_.oneIn(6)) {
+      return session_.tap(dice_.oneIn(3) ? WindowSize().at(kCentre) : somewhere());
+    }
+    touchSomethingNew(sight.things);
+  }
+
+  // Where the hand slides, the guide wants a swipe; elsewhere, a tap.
+  void followThePointer(Sprite& pointer) {
+    constexpr int kFramesOfAGlance = 6;
+    constexpr float kSlid = 2;
+    constexpr float kJumped = 150;  // Back to where the hand starts its slide again.
+    const Weak<Sprite> hand = &pointer;
+    const Vec2 from = TipOf(pointer);
+    session_.step(kFramesOfAGlance);
+    if (!hand.get()) return;
+    const Vec2 tip = TipOf(*hand.get());
+    const float moved = Distance(from, tip);
+    if (moved <= kSlid || moved >= kJumped) return session_.tap(tip);
+    session_.swipe(tip, tip + (tip - from) / moved * (WindowSize().width / 4));
+  }
+
   // Most often along the bottom, where the controls are, or in the middle.
   Vec2 somewhere() {
     Vec2 place{dice_.fraction(), dice_.fraction()};
@@ -171,9 +302,41 @@ class Monkey {
     return WindowSize().at(place);
   }
 
-  void pressAButton() {
+  void pressAnyButton() {
     const std::vector<MenuItem*> buttons = session_.buttons();
     if (!buttons.empty()) session_.tap(dice_.pick(buttons)->worldBox().centre());
+  }
+
+  // Mostly what it has touched least, as a curious player tries what is new to him.
+  void touchSomethingNew(const std::vector<Thing>& things) {
+    Thing thing = dice_.pick(things);
+    if (!dice_.oneIn(4)) {
+      const auto touches = [this](const Thing& seen) { return touches_[seen.name]; };
+      const int fewest = std::ranges::min(things | std::views::transform(touches));
+      std::vector<Thing> least;
+      std::ranges::copy_if(things, std::back_inserter(least),
+                           [&](const Thing& seen) { return touches(seen) == fewest; });
+      thing = dice_.pick(least);
+    }
+    ++touches_[thing.name];
+    session_.tap(thing.place);
+  }
+
+  // The pointer, then each button from the front, then each drawn thing; false once all were.
+  bool tryOnce(const Sight& sight) {
+    const auto untried = [this](std::string_view what, Vec2 place) {
+      return tried_.insert(fmt::format("{} {:.0f} {:.0f}", what, place.x, place.y)).second;
+    };
+    if (sight.pointer && untried("pointer", TipOf(*sight.pointer))) {
+      followThePointer(*sight.pointer);
+      return true;
+    }
+    for (const Thing& thing : sight.things) {
+      if (!untried(thing.name, thing.place)) continue;
+      session_.tap(thing.place);
+      return true;
+    }
+    return false;
   }
 
   void fiddle() {
@@ -187,6 +350,11 @@ class Monkey {
     std::erase(fingers_, finger);
   }
 
+  void releaseFingers() {
+    for (int finger : fingers_) session_.up(finger);
+    fingers_.clear();
+  }
+
   void goToBackground() {
     native::EnterBackground();
     fingers_.clear();
@@ -197,41 +365,69 @@ class Monkey {
   Session& session_;
   Dice& dice_;
   std::vector<int> fingers_;
+  std::map<std::string, int> touches_;
+  Weak<Scene> watched_;
+  std::int64_t watchedSince_ = 0;
+  std::set<std::string> tried_;
+  int attempts_ = 0;
   DrawList drawList_;
 };
+
+bool Soak(Session& session, const ApplicationFactory& game, Dice& dice, std::int64_t frames) {
+  session.launch(game);
+  Monkey monkey(session, dice);
+  Weak<Scene> scene;
+  std::int64_t stillSince = 0;  // In this scene, and out of play.
+  std::int64_t battleFrames = 0;
+  std::int64_t playFrames = 0;
+  int scenes = 0;
+  int waysOutFound = 0;
+  bool searching = false;
+  while (session.frames() < frames) {
+    const std::int64_t before = session.frames();
+    if (session.frames() - stillSince < kFramesBeforeSearching) {
+      monkey.act();
+    } else {
+      searching = true;
+      monkey.lookForAWayOut();
+    }
+    const bool playing = IsPlaying();
+    if (IsInBattle()) battleFrames += session.frames() - before;
+    if (playing) playFrames += session.frames() - before;
+    const bool newScene = scene != Director::get().runningScene() || session.hasQuit();
+    if (newScene || playing) {
+      if (newScene) ++scenes;
+      scene = Director::get().runningScene();
+      stillSince = session.frames();
+      waysOutFound += std::exchange(searching, false);
+      monkey.forgetTheWaysTried();
+    } else if (session.frames() - stillSince > kFramesBeforeSearching + kFramesOfSearching) {
+      Log(
+          fmt::format("a dead end: the same scene, out of play, since frame {}; neither the back "
+                      "key nor anything to touch leads out",
+                      stillSince));
+      session.shot("dead-end");
+      return false;
+    }
+  }
+  fmt::print("{} scenes, {} frames in battle, {} of them in play, {} ways out found by searching\n",
+             scenes, battleFrames, playFrames, waysOutFound);
+  session.shot("monkey");
+  return true;
+}
 
 }  // namespace
 
 bool PlayMonkey(Session& session, const MonkeyOptions& options) {
   Dice dice(options.seed);
   PrepareSave(options.save, dice);
-  session.launch(host::ApplicationOf(options.game));
+  return Soak(session, host::ApplicationOf(options.game), dice, options.frames);
+}
 
-  Monkey monkey(session, dice);
-  Weak<Scene> scene;
-  std::int64_t sceneSince = 0;
-  std::int64_t battleFrames = 0;
-  std::int64_t playFrames = 0;
-  int scenes = 0;
-  while (session.frames() < options.frames) {
-    const std::int64_t before = session.frames();
-    monkey.act();
-    if (IsInBattle()) battleFrames += session.frames() - before;
-    if (IsPlaying()) playFrames += session.frames() - before;
-    if (scene != Director::get().runningScene()) {
-      scene = Director::get().runningScene();
-      sceneSince = session.frames();
-      ++scenes;
-    } else if (session.frames() - sceneSince > kFramesOfADeadEnd) {
-      Log(fmt::format("a dead end: the same scene since frame {}", sceneSince));
-      session.shot("dead-end");
-      return false;
-    }
-  }
-  fmt::print("{} scenes, {} frames in battle, {} of them in play\n", scenes, battleFrames,
-             playFrames);
-  session.shot("monkey");
-  return true;
+bool PlayMonkey(Session& session, const ApplicationFactory& game, std::int64_t seed,
+                std::int64_t frames) {
+  Dice dice(seed);
+  return Soak(session, game, dice, frames);
 }
 
 }  // namespace playtest
