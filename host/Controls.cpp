@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "host/AboutPanel.h"
 
 namespace host {
 namespace {
@@ -91,7 +92,10 @@ void Controls::handleTouch(const SDL_TouchFingerEvent& event) {
 void Controls::handleKeyDown(const SDL_KeyboardEvent& event) {
   if (TextField* field = TextField::focused()) return Edit(*field, event.keysym.sym);
   if (event.repeat) return;
-  if (event.keysym.sym == SDLK_ESCAPE) return engine::input::BackKey();
+  if (event.keysym.sym == SDLK_ESCAPE) {
+    if (!DismissAbout()) engine::input::BackKey();
+    return;
+  }
   keyboard_.press(event.keysym.scancode);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/resources/Content.h"
 #include "engine/storage/Store.h"
+#include "host/AboutPanel.h"
 #include "host/Controls.h"
 #include "host/StepClock.h"
 
@@ -25,9 +26,6 @@ using Seconds = std::chrono::duration<double>;
 constexpr std::string_view kFileOfEveryPack = "fonts/fallback.ttf";
 constexpr double kUploadSecondsAFrame = 0.003;
 constexpr int kBackgroundNapMilliseconds = 100;
-constexpr const char* kAboutText =
-    "Rotfall " ROTFALL_VERSION
-    "\n\nA zombie shooter and a tank game, with pictures, music and an engine of their own.";
 
 volatile std::sig_atomic_t quitting = false;
 
@@ -37,12 +35,8 @@ class Shell {
       : options_(options), screen_(screen), controls_(options.game) {}
 
   bool launch() {
-    const auto showAbout = [this] {
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "About Rotfall", kAboutText,
-                               screen_.window());
-    };
     return native::StartUp(options_.frame, ApplicationOf(options_.game),
-                           {.exitGame = [] { quitting = true; }, .about = showAbout});
+                           {.exitGame = [] { quitting = true; }, .about = ShowAbout});
   }
 
   void loop() {

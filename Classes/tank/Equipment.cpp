@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "tank/Settings.h"
 
@@ -27,7 +28,37 @@ constexpr RowKeys kRows[kEquipmentRows] = {
     {saved::kChipLevel, saved::kHitPoints, "addHp"},
 };
 
+float Gain(const Value& entry, int row, int level) {
+  const Value& gain = entry[fmt::format("{}{}", kRows[row].gainKey, level)];
+  return row == kTracksRow ? gain.asFloat() : static_cast<float>(gain.asInt());
+}
+
+float StartOf(int row) {
+  return row == kTracksRow ? kShopStartingSpeed : kRows[row].number.fallback;
+}
+
+// The stored number held to the lowest and highest that the row's levels lead through, and to
+// the battle's default; a number that is no number at all gives the lowest.
+float Reachable(const Value& entry, int row, float stored) {
+  float lowest = std::min(StartOf(row), kRows[row].number.fallback);
+  float highest = std::max(StartOf(row), kRows[row].number.fallback);
+  for (float value = StartOf(row); int level : std::views::iota(1, kTopLevel + 1)) {
+    value += Gain(entry, row, level);
+    lowest = std::min(lowest, value);
+    highest = std::max(highest, value);
+  }
+  return stored >= lowest ? std::min(stored, highest) : lowest;
+}
+
 }  // namespace
+
+float SavedNumber(EquipmentRow row, float fallback) {
+  const Setting<float>& number = kRows[row].number;
+  if (!store::Has(number.key)) return fallback;
+  return Reachable(Equipment::readTable()[row], row, number.get());
+}
+
+float SavedNumber(EquipmentRow row) { return SavedNumber(row, kRows[row].number.fallback); }
 
 Value Equipment::readTable() { return ReadPropertyList("shop/equipment.plist"); }
 
@@ -37,13 +68,12 @@ bool Equipment::isAtTop() const { return saved::LevelOf(kRows[row_].level) == kT
 
 float Equipment::value() const {
   const Setting<float>& number = kRows[row_].number;
-  return row_ == kTracksRow ? number.getOr(kShopStartingSpeed) : number.get();
+  return store::Has(number.key) ? Reachable(entry_, row_, number.get()) : StartOf(row_);
 }
 
 float Equipment::nextValue() const {
   if (isAtTop()) return value();
-  const Value& gain = offer(kRows[row_].gainKey);
-  return value() + (row_ == kTracksRow ? gain.asFloat() : static_cast<float>(gain.asInt()));
+  return value() + Gain(entry_, row_, saved::LevelOf(kRows[row_].level) + 1);
 }
 
 bool Equipment::upgrade() const {

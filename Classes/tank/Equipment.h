@@ -7,6 +7,12 @@ namespace tank {
 
 enum EquipmentRow { kCannonRow, kArmourRow, kTracksRow, kChipRow, kEquipmentRows };
 
+// A number that a row raises, as the save holds it but within what the shop can reach: from a
+// new tank's number through the gain of every level. One never saved reads as `fallback`, or as
+// the battle's own default.
+float SavedNumber(EquipmentRow row, float fallback);
+float SavedNumber(EquipmentRow row);
+
 // One row of the equipment table, as it stands for the player's saved level.
 class Equipment {
  public:

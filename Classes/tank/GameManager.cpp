@@ -1,8 +1,11 @@
 #include "tank/GameManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <memory>
 
+#include "engine/base/Report.h"
 #include "engine/base/System.h"
 #include "tank/scenes/Battlefield.h"
 #include "tank/units/Props.h"
@@ -20,6 +23,15 @@ std::unique_ptr<GameManager> instance;
 }  // namespace
 
 int ChapterOf(int stage) { return (std::clamp(stage, 1, kStages) - 1) / kStagesPerChapter + 1; }
+
+int CountFrom(const Value& value, int most, std::string_view file, std::string_view what) {
+  const int count = value.asInt();
+  const int bounded = std::clamp(count, 0, most);
+  if (bounded != count) {
+    ReportContent(file, fmt::format("{} is {}, where the game takes 0 to {}", what, count, most));
+  }
+  return bounded;
+}
 
 GameManager::GameManager() : yellow_(kBlack), shit_(kBlack) {}
 GameManager::~GameManager() = default;

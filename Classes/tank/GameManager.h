@@ -1,6 +1,7 @@
 // What the tank game's scenes share while it runs: a few flags, and the data tables.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -19,6 +20,10 @@ constexpr int kStages = kChapters * kStagesPerChapter;
 // From 1; a stage beyond either end counts as the nearest one.
 int ChapterOf(int stage);
 constexpr bool ClosesChapter(int stage) { return stage % kStagesPerChapter == 0; }
+
+// A count from a data file, held to 0..most. One outside is reported against the file, with
+// `what` it counts (such as "stage 3's count"), and the game goes on with the nearest bound.
+int CountFrom(const engine::Value& value, int most, std::string_view file, std::string_view what);
 
 class GameManager {
   TANK_PROPERTY(int, Stage, stage_);

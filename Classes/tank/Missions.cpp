@@ -16,7 +16,8 @@ StageEntry StageEntry::of(int stage) {
   const Value& row = Game().getMission()[stage - 1];
   return {.row = row,
           .category = row["category"].asInt(),
-          .count = row["count"].asInt(),
+          .count = CountFrom(row["count"], kMostEnemies, "Mission.plist",
+                             fmt::format("stage {}'s count", stage)),
           .retainnum = row["retainnum"].asInt(),
           .missiontype = row["missiontype"].asInt(),
           .money = row["money"].asInt(),

@@ -29,6 +29,8 @@ enum MissionCode {
 };
 
 constexpr int kMissionsPerStage = 3;
+// Enemy tanks in a stage at most, so that the display's count of them keeps to two digits.
+constexpr int kMostEnemies = 99;
 
 struct StageEntry {
   // From the loaded mission table.

@@ -2,12 +2,20 @@
 // written where it changes.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <type_traits>
 
 #include "engine/storage/Store.h"
 
 namespace tank {
+
+// Stops at the ends of int instead of wrapping round.
+constexpr int SaturatingSum(int a, int b) {
+  int sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 
 template <class T>
 struct Setting {
@@ -26,7 +34,7 @@ struct Setting {
     if constexpr (std::is_same_v<T, int>) engine::store::SetInt(key, value);
     if constexpr (std::is_same_v<T, float>) engine::store::SetFloat(key, value);
   }
-  void add(T amount) const { set(get() + amount); }
+  void add(int amount) const requires std::is_same_v<T, int> { set(SaturatingSum(get(), amount)); }
 };
 
 constexpr int kDragControl = 1;

@@ -68,3 +68,27 @@ xdotool key Return
 until_saved Zed true
 kill -TERM $!
 wait $! || fail "SIGTERM gave status $?"
+
+# The tank game's about box is a panel in the running game, and the loop goes on while it shows:
+# the back key closes it rather than quitting from the menu, and SIGTERM ends the game at once.
+"$rotfall" --tank --data-dir "$data" &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name Rotfall) || fail "no window"
+xdotool windowsize --sync "$window" 640 384
+sleep 5
+about() {
+  xdotool mousemove --window "$window" 576 38 mousedown 1 sleep 0.2 mouseup 1
+  sleep 1
+}
+about
+xdotool key Escape
+sleep 1
+kill -0 $game 2>/dev/null || fail "the back key quit the game from under its about box"
+about
+kill -TERM $game
+for _ in $(seq 20); do
+  kill -0 $game 2>/dev/null || break
+  sleep 0.5
+done
+kill -0 $game 2>/dev/null && fail "SIGTERM did not end the game while its about box showed"
+wait $game || fail "SIGTERM gave status $?"

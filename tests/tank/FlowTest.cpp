@@ -144,6 +144,25 @@ TEST_F(Flow, TheMapOpensOnlyReachedStagesAndNeverScrollsPastItsEnds) {
   }
 }
 
+// Every save that players hold keeps their gold and progress under these names.
+TEST_F(Flow, GoldAndProgressLieUnderTheNamesThatOlderSavesHold) {
+  engine::store::SetString("money", "1234");
+  engine::store::SetString("passedstage", "12");
+  launch();
+  EXPECT_FALSE(OpenBriefing(session, 13));
+  ASSERT_TRUE(EnterStage(session, 12));
+  EXPECT_EQ(battle().gold(), 1234);
+
+  start(12, {{"count", "0"}});
+  battle().addGold(6);
+  enterPortal();
+  ASSERT_EQ(battle().outcome(), Outcome::kWon);
+  engine::store::Flush();
+  EXPECT_THAT(RowsOf(session.dataDirectory()),
+              testing::IsSupersetOf({std::pair<const std::string, std::string>("money", "1240"),
+                                     {"passedstage", "13"}}));
+}
+
 TEST_F(Flow, SavedValuesOutOfRangeAreClamped) {
   saved::kReachedStage.set(999);
   saved::StarsOfStage(50).set(7);

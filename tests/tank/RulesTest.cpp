@@ -1,5 +1,13 @@
 // The tank game's arithmetic and its data tables.
+#include <fmt/format.h>
+
+#include <limits>
+
+#include "engine/base/Report.h"
 #include "tank/Equipment.h"
+#include "tank/units/Health.h"
+#include "tank/units/Props.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/tank/TankFixture.h"
 
 namespace tank {
@@ -28,6 +36,37 @@ TEST_F(Rules, EnemiesGrowByBandAndKind) {
     EXPECT_NEAR(strength.attack, expected.attack, 1e-3);
     EXPECT_NEAR(strength.defense, expected.defense, 1e-3);
     EXPECT_NEAR(strength.hp, expected.hp, 1e-3);
+  }
+}
+
+// Against every armour and chip level, every enemy's hits to destroy the player are the fewest
+// whose damage, counted in tenths, reaches the tank's toughness.
+TEST_F(Rules, EveryEnemyNeedsJustTheHitsThatExactArithmeticGives) {
+  const engine::Value table = Equipment::readTable();
+  std::vector<int> defences{12}, hitPoints{30};
+  for (int level = 1; level <= kTopLevel; ++level) {
+    defences.push_back(defences.back() +
+                       table[kArmourRow][fmt::format("addDefence{}", level)].asInt());
+    hitPoints.push_back(hitPoints.back() + table[kChipRow][fmt::format("addHp{}", level)].asInt());
+  }
+  for (int kind = kRoamer; kind <= kHunter; ++kind) {
+    for (int stage = 1; stage <= kStages; ++stage) {
+      const float attack = EnemyStrength(kind, stage).attack;
+      const long tenths = std::lround(attack * 10);
+      for (int defence : defences) {
+        for (int hp : hitPoints) {
+          const long toughness = 10L * defence * hp;
+          const long exact = (toughness + 4 * tenths - 1) / (4 * tenths);
+          Health health(static_cast<float>(defence), static_cast<float>(hp));
+          long hits = 0;
+          while (!health.isGone()) {
+            health.hit(attack, static_cast<float>(defence));
+            ++hits;
+          }
+          EXPECT_EQ(hits, exact) << attack << " on " << defence << " and " << hp;
+        }
+      }
+    }
   }
 }
 
@@ -90,6 +129,115 @@ TEST_F(Rules, UpgradesCostTheirPriceAndStopAtTheTop) {
   while (tracks.upgrade()) EXPECT_LE(saved::kTrackLevel.get(), kTopLevel);
   EXPECT_EQ(tracks.nextValue(), tracks.value());
   EXPECT_EQ(tracks.price(), table[kTracksRow]["price5"].asInt());
+}
+
+TEST_F(Rules, GoldStopsAtTheEndsOfItsNumbers) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  saved::kMoney.set(kMost - 1);
+  saved::kMoney.add(40);
+  EXPECT_EQ(saved::kMoney.get(), kMost);
+  saved::kMoney.add(-kMost);
+  EXPECT_EQ(saved::kMoney.get(), 0);
+  saved::kMoney.set(kLeast + 1);
+  saved::kMoney.add(-40);
+  EXPECT_EQ(saved::kMoney.get(), kLeast);
+
+  saved::kMoney.set(kMost - 1);
+  start(1, {{"count", "0"}});
+  battle().addGold(40);
+  EXPECT_EQ(battle().gold(), kMost);
+  enterPortal();
+  EXPECT_EQ(saved::kMoney.get(), kMost);
+}
+
+// The tank, the shop and the ally use a saved number only within what the shop can reach.
+TEST_F(Rules, SavedNumbersAreHeldToWhatTheShopCanReach) {
+  const engine::Value table = Equipment::readTable();
+  float newTank[kEquipmentRows], top[kEquipmentRows];
+  saved::kMoney.set(1'000'000);
+  for (int row = 0; row < kEquipmentRows; ++row) {
+    newTank[row] = Equipment(table, row).value();
+    while (Equipment(table, row).upgrade()) {
+    }
+    top[row] = Equipment(table, row).value();
+  }
+  const Setting<float>* numbers[] = {&saved::kAttack, &saved::kDefence, &saved::kSpeed,
+                                     &saved::kHitPoints};
+  const struct {
+    const char* stored;
+    bool high;
+  } cases[] = {{"1e18", true}, {"-1e18", false}, {"0", false}};
+  for (const auto& [stored, high] : cases) {
+    for (int row = 0; row < kEquipmentRows; ++row) {
+      SCOPED_TRACE(testing::Message() << numbers[row]->key << " " << stored);
+      engine::store::SetString(numbers[row]->key, stored);
+      EXPECT_EQ(Equipment(table, row).value(), high ? top[row] : newTank[row]);
+    }
+  }
+
+  for (const Setting<float>* number : numbers) number->set(1e18f);
+  start();
+  EXPECT_EQ(player().attack(), top[kCannonRow]);
+  EXPECT_EQ(player().speed(), top[kTracksRow]);
+  // Exactly the hit that uses up the toughness of the best armour and chip.
+  const float lastHit = top[kArmourRow] * top[kChipRow] / 4;
+  EXPECT_TRUE(player().isAlive(lastHit - 1));
+  session.wait(0.25f);
+  player().props(kHealPickup);
+  session.wait(0.25f);
+  EXPECT_FALSE(player().isAlive(lastHit));
+}
+
+// A stage of more enemies than the display can count, or a chapter of more stages than it has,
+// would be a loop without end.
+TEST_F(Rules, CountsBeyondWhatTheGameTakesAreReportedAndHeldIn) {
+  const struct {
+    const char* count;
+    int enemies;
+  } cases[] = {{"2147483647", kMostEnemies}, {"100", kMostEnemies}, {"-3", 0}};
+  for (const auto& [count, enemies] : cases) {
+    start(1, {{"count", count}});
+    EXPECT_EQ(battle().remaining(), enemies);
+    EXPECT_EQ(battle().entry().count, enemies);
+    EXPECT_THAT(engine::TakeContentReports(), testing::ElementsAre(testing::StartsWith(fmt::format(
+                                                  "Mission.plist: stage 1's count is {}", count))));
+  }
+}
+
+TEST(ChapterTable, AChapterOfTooManyStagesShowsItsOwnTenAndIsReported) {
+  support::ScratchFolder pack;
+  const std::filesystem::path baked = ROTFALL_SOURCE_DIR "/build/content";
+  for (const std::filesystem::path& entry : std::filesystem::directory_iterator(baked)) {
+    if (entry.filename() != "Chapter.plist") {
+      std::filesystem::create_symlink(entry, pack / entry.filename());
+    }
+  }
+  std::ifstream original(baked / "Chapter.plist");
+  std::string table{std::istreambuf_iterator<char>(original), {}};
+  const std::string tenStages = "<string>10</string>";
+  table.replace(table.find(tenStages), tenStages.size(), "<string>2147483647</string>");
+  pack.write("Chapter.plist", table);
+
+  playtest::Session session({.contentDirectory = pack.path()});
+  saved::kWelcomed.set(1);
+  session.launch(host::ApplicationOf({.tank = true}));
+  ASSERT_TRUE(playtest::ReachChapterMap(session));
+  std::map<int, int> buttonsOfStage;  // On every page, seen or not.
+  const auto count = [&](const auto& self, const engine::Node* node) -> void {
+    if (dynamic_cast<const engine::MenuItem*>(node) && node->tag() > 0) {
+      ++buttonsOfStage[node->tag()];
+    }
+    for (const engine::Node* child : node->children()) self(self, child);
+  };
+  count(count, engine::Director::get().runningScene());
+  EXPECT_EQ(buttonsOfStage.size(), kStages);
+  EXPECT_EQ(buttonsOfStage.begin()->first, 1);
+  EXPECT_EQ(buttonsOfStage.rbegin()->first, kStages);
+  for (const auto& [stage, buttons] : buttonsOfStage) EXPECT_EQ(buttons, 1) << stage;
+  EXPECT_THAT(engine::TakeContentReports(),
+              testing::ElementsAre(testing::StartsWith(
+                  "Chapter.plist: chapter 1's max is 2147483647, where the game takes 0 to 10")));
 }
 
 TEST_F(Rules, EveryStageHasRoomForItsEnemiesAndAMapOfItsOwn) {

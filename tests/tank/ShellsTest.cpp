@@ -1,5 +1,6 @@
 // Shells, the damage that they do, and the air strike.
 #include "engine/base/System.h"
+#include "tank/units/KVTankBoss.h"
 #include "tank/units/PlaneAttack.h"
 #include "tests/tank/TankFixture.h"
 
@@ -23,14 +24,57 @@ TEST_F(Shells, DamageCountsFromWhatTheBarShows) {
   EXPECT_FALSE(player().isVisible());
 }
 
+// Hits whose damage adds up to the whole toughness: the rule's own example, and real enemies of
+// the early stages against the player's first armour levels.
+TEST_F(Shells, TheHitThatUsesUpTheToughnessIsTheLast) {
+  const struct {
+    float attack, defence, hitPoints;
+    int hits;
+  } cases[] = {
+      {15, 12, 30, 6},  {6, 12, 30, 15},  // A sentry of stage 1 on a new tank.
+      {9, 18, 30, 15},                    // A roamer of stage 6 on the first armour.
+      {13, 26, 30, 15},                   // A roamer of stage 11 on the second.
+      {18, 36, 30, 15},                   // A sentry of stage 16 on the third.
+  };
+  for (const auto& [attack, defence, hitPoints, hits] : cases) {
+    SCOPED_TRACE(testing::Message() << attack << " on " << defence << " and " << hitPoints);
+    saved::kDefence.set(defence);
+    saved::kHitPoints.set(hitPoints);
+    start();
+    for (int hit = 1; hit < hits; ++hit) {
+      ASSERT_TRUE(player().isAlive(attack)) << "hit " << hit;
+      session.wait(0.25f);
+    }
+    EXPECT_FALSE(player().isAlive(attack));
+    EXPECT_EQ(player().getPercentBlood(), 0);
+  }
+}
+
+TEST_F(Shells, HalfTheHealthLostEarnsNoStarForKeepingMoreThanHalf) {
+  start(1, {{"count", "0"},
+            {"mission1", std::to_string(kHealthAbove50)},
+            {"mission2", std::to_string(kAlways)},
+            {"mission3", std::to_string(kHealthAbove40)}});
+  for (int hit = 0; hit < 3; ++hit) {
+    ASSERT_TRUE(player().isAlive(15));
+    session.wait(0.25f);
+  }
+  EXPECT_EQ(player().getPercentBlood(), 0.5f);
+  enterPortal();
+  session.wait(2);
+  EXPECT_THAT(battle().missionResults(), testing::ElementsAre(false, true, true));
+}
+
 TEST_F(Shells, ZerosInTheDataGiveNoNan) {
-  saved::kDefence.set(0);
   start(kEscortStage, {{"category", "0"}, {"demage", "0"}});
   player().shootAt(player().position());
   session.wait(0.3f);
   EXPECT_TRUE(session.waitFor([] { return KVTools::getBullet() == 0; }, 5));
-  EXPECT_FALSE(player().isAlive(0));
-  EXPECT_EQ(player().getPercentBlood(), 0);
+
+  startBoss(1, {}, {}, {{"defense", "0"}, {"hp", "0"}});
+  KVTankBoss& boss = *battle().boss();
+  EXPECT_FALSE(boss.isAlive(0));
+  EXPECT_EQ(boss.getPercentBlood(), 0);
 }
 
 TEST_F(Shells, ReboundOnceFromRocksAndEdges) {

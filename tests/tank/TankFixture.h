@@ -58,9 +58,10 @@ class TankTest : public testing::Test {
   }
 
   // A boss that only uses its skill.
-  void startBoss(int number, Changes mission = {}, Changes enemy = {}) {
-    launch();
-    Game().setBossInfo(Changed("boss/Boss.plist", {{"speed", "0"}, {"bullettime", "1000"}}));
+  void startBoss(int number, Changes mission = {}, Changes enemy = {}, Changes boss = {}) {
+    if (!Game().getPreloadFinish() || !engine::Director::get().runningScene()) launch();
+    boss.insert({{"speed", "0"}, {"bullettime", "1000"}});
+    Game().setBossInfo(Changed("boss/Boss.plist", boss));
     start(number * kStagesPerChapter, std::move(mission), std::move(enemy));
   }
 

@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/storage/Store.h"
+#include "host/AboutPanel.h"
 
 namespace playtest {
 namespace {
@@ -78,7 +79,8 @@ Session::~Session() {
 void Session::launch(ApplicationFactory factory) {
   factory_ = std::move(factory);
   quit_ = false;
-  native::StartUp(options_.frame, factory_, {.exitGame = [this] { quit_ = true; }});
+  native::StartUp(options_.frame, factory_,
+                  {.exitGame = [this] { quit_ = true; }, .about = host::ShowAbout});
 }
 
 void Session::restart() {
@@ -135,7 +137,7 @@ void Session::swipe(Vec2 from, Vec2 to, int frames) {
 }
 
 void Session::back() {
-  input::BackKey();
+  if (!host::DismissAbout()) input::BackKey();
   step(kFramesOfATouch);
 }
 

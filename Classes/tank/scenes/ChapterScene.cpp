@@ -104,7 +104,11 @@ Vec2 ChapterScene::centreOfPage(int page) const {
 
 void ChapterScene::addPage(int page, const Value& chapter, const Value& locations) {
   Sprite* picture = Sprite::create(chapter["bg"].asString(), centreOfPage(page));
-  for (int button = 1; button <= chapter["max"].asInt(); ++button) {
+  // A page numbers its own ten stages, and none beyond the last.
+  const int stagesOnPage = std::clamp(kStages - kStagesPerChapter * page, 0, kStagesPerChapter);
+  const int buttons = CountFrom(chapter["max"], stagesOnPage, "Chapter.plist",
+                                fmt::format("chapter {}'s max", page + 1));
+  for (int button = 1; button <= buttons; ++button) {
     addStageButton(picture, kStagesPerChapter * page + button,
                    locations[fmt::format("location{}", button)].asPoint());
   }

@@ -39,7 +39,7 @@ void GameScene11::dataRemind() {
 }
 
 void GameScene11::addGold(int amount) {
-  gold_ += amount;
+  gold_ = SaturatingSum(gold_, amount);
   display_.gold->setText(std::to_string(gold_));
 }
 

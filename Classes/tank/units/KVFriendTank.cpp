@@ -2,8 +2,8 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/System.h"
+#include "tank/Equipment.h"
 #include "tank/GameManager.h"
-#include "tank/Settings.h"
 #include "tank/scenes/GameScene11.h"
 #include "tank/units/KVBullet.h"
 #include "tank/units/KVEnemyTank.h"
@@ -36,12 +36,12 @@ bool KVFriendTank::init(EnemyModel* model) {
   speed_ = kSpeed;
   fireInterval_ = model->getBulletTime();
   attack_ = model->getAttack();
-  defence_ = saved::kDefence.getOr(kDefaultDefence);
-  maxHitPoints_ = saved::kHitPoints.getOr(kDefaultHitPoints);
+  defence_ = SavedNumber(kArmourRow, kDefaultDefence);
+  maxHitPoints_ = SavedNumber(kChipRow, kDefaultHitPoints);
   setInvincible(true);
   if (!Game().getIsfirstlead()) {
     setPosition(getLegelPoint(false));
-    attack_ = kTimesPlayersAttack * saved::kAttack.get();
+    attack_ = kTimesPlayersAttack * SavedNumber(kCannonRow);
     enemiesAtArrival_ = EnemyCount();
     arrivalSecond_ = ClockSeconds();
   }

@@ -7,6 +7,7 @@
 
 #include "engine/actions/Actions.h"
 #include "tank/AnimationTools.h"
+#include "tank/Equipment.h"
 #include "tank/Settings.h"
 #include "tank/scenes/GameScene11.h"
 #include "tank/units/KVBullet.h"
@@ -27,10 +28,10 @@ constexpr float kPowerUpSeconds = 15;
 }  // namespace
 
 bool KVTank::init(bool appearEffect) {
-  speed_ = saved::kSpeed.get();
-  attack_ = saved::kAttack.get();
-  defence_ = saved::kDefence.get();
-  maxHitPoints_ = saved::kHitPoints.get();
+  speed_ = SavedNumber(kTracksRow);
+  attack_ = SavedNumber(kCannonRow);
+  defence_ = SavedNumber(kArmourRow);
+  maxHitPoints_ = SavedNumber(kChipRow);
   if (appearEffect) playerTankAppear();
   costume();
   return true;
@@ -110,7 +111,7 @@ void KVTank::props(int kind) {
     case kSpeedPickup:
       speed_ *= kPowerUp;
       return scheduleOnce(&KVTank::rebackSpeed, kPowerUpSeconds);
-    case kHealPickup: remainingFraction_ = 1; return RunBarTo(bar_, 100);
+    case kHealPickup: health_.refill(); return RunBarTo(bar_, 100);
     case kShieldPickup:
       setInvincible(true);
       return scheduleOnce(&KVTank::rebackVincible, kPowerUpSeconds);
@@ -127,8 +128,8 @@ void KVTank::subtractSpeed(float seconds) {
   scheduleOnce(&KVTank::rebackSubtractSpeed, seconds);
 }
 
-void KVTank::rebackAttack() { attack_ = saved::kAttack.get(); }
-void KVTank::rebackDefence() { defence_ = saved::kDefence.get(); }
-void KVTank::rebackSpeed() { speed_ = saved::kSpeed.get(); }
+void KVTank::rebackAttack() { attack_ = SavedNumber(kCannonRow); }
+void KVTank::rebackDefence() { defence_ = SavedNumber(kArmourRow); }
+void KVTank::rebackSpeed() { speed_ = SavedNumber(kTracksRow); }
 
 }  // namespace tank

@@ -13,17 +13,11 @@ using namespace engine;
 namespace tank {
 namespace {
 
-constexpr float kHitWeight = 4;
 constexpr float kAppearSeconds = 0.45f;
 constexpr float kRecoilSeconds = 0.04f;
 constexpr float kRecoilSteps = 4;
 
 }  // namespace
-
-float DamagePercent(float attack, float defence, float maxHitPoints) {
-  const float toughness = defence * maxHitPoints;
-  return toughness > 0 ? attack * kHitWeight * 100 / toughness : 100;
-}
 
 EnemyModels KVTankBase::getArrTankModel(int count, int stage, const Value& enemyEntry) {
   EnemyModels models;
@@ -33,11 +27,12 @@ EnemyModels KVTankBase::getArrTankModel(int count, int stage, const Value& enemy
 
 bool KVTankBase::isAlive(float attack) {
   if (!alive_ || invincible_) return alive_;
-  // The bar itself is the running state, so a hit counts from whatever it shows at that moment.
-  const float percent = bar_->percentage() - DamagePercent(attack, defence_, maxHitPoints_);
-  RunBarTo(bar_, percent);
-  remainingFraction_ = percent / 100;
-  if (remainingFraction_ > 0) return true;
+  // The bar is the running state, so a hit counts from whatever it shows at that moment. At rest
+  // it shows the health, which holds the same share without the rounding of the picture's.
+  if (bar_->hasActions()) health_.setShare(bar_->percentage() / 100);
+  health_.hit(attack, defence_);
+  RunBarTo(bar_, static_cast<float>(health_.share() * 100));
+  if (!health_.isGone()) return true;
   alive_ = false;
   deadCall();
   return false;
@@ -70,6 +65,7 @@ void KVTankBase::makeBar(std::string_view background, std::string_view bar) {
   const Vec2 overTurret{0, turret_->size().height / 2};
   barBackground_ = Sprite::create(background, overTurret);
   bar_ = MakeBar(bar, overTurret);
+  health_ = Health(defence_, maxHitPoints_);
 }
 
 void KVTankBase::goldCoin(int amount) {

@@ -3,12 +3,10 @@
 
 #include "tank/units/Contact.h"
 #include "tank/units/EnemyModel.h"
+#include "tank/units/Health.h"
 #include "tank/units/Parts.h"
 
 namespace tank {
-
-// The percentage points that a hit takes off a tank's bar.
-float DamagePercent(float attack, float defence, float maxHitPoints);
 
 // The pictures lie around the node's position; its size only gives the reach of its contacts.
 class KVTankBase : public engine::Node {
@@ -24,7 +22,7 @@ class KVTankBase : public engine::Node {
   bool isInvincible() const { return invincible_; }
   void setInvincible(bool invincible) { invincible_ = invincible; }
   // 1 at full health.
-  float getPercentBlood() const { return remainingFraction_; }
+  float getPercentBlood() const { return static_cast<float>(health_.share()); }
   float attack() const { return attack_; }
   float speed() const { return speed_; }
   int shellKind() const { return shellKind_; }
@@ -44,6 +42,7 @@ class KVTankBase : public engine::Node {
   // caller adds them in the order that it wants them drawn.
   void makeBody(std::string_view turret, std::string_view hull, Tracks* tracks,
                 std::string_view bar);
+  // Also fills the health, from the numbers taken so far.
   void makeBar(std::string_view background, std::string_view bar);
 
   Border isBoundary(engine::Vec2 point) const;
@@ -87,7 +86,7 @@ class KVTankBase : public engine::Node {
   float fireInterval_ = 0;
   int shellKind_ = 0;
   bool heavyShells_ = false;
-  float remainingFraction_ = 1;
+  Health health_;  // Made full with the bar.
   engine::Vec2 aimPoint_;
   engine::Vec2 goal_;
 

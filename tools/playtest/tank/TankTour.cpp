@@ -42,6 +42,7 @@ void VisitMenuAndTutorial(Tour& tour) {
   tour.press("infinite.png");
   tour.shot("tank-menu-toast", 0.3f);
   VisitPopup(tour, "sound.png", "tank-settings", kClose);
+  VisitPopup(tour, "about.png", "tank-about", kClose);
 
   const auto loading = [&] { return tour.session.findSprite("loading.png") != nullptr; };
   const engine::Sprite* start = tour.session.findSprite("gameStart.png");
