@@ -1,5 +1,7 @@
 #include "tools/playtest/shooter/Gear.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "battle/Level.h"
@@ -9,7 +11,7 @@
 namespace playtest {
 namespace {
 
-struct Kit {
+struct FreeKit {
   WeaponId blade;
   int bladeLevel;
   WeaponId gun;
@@ -19,7 +21,7 @@ struct Kit {
 
 // By chapter, then by hero.
 // clang-format off
-constexpr Kit kKits[][kHeroCount]{
+constexpr FreeKit kKits[][kHeroCount]{
   {{kMachete, 3, kPistol, 2, 260},              {kThornSickle, 0, kPistol, 3, 280},        {kRocketFist, 0, kPistol, 3, 280}},
   {{kMachete, 3, kAssaultRifle, 3, 999},        {kThornSickle, 3, kCrossbow, 1, 600},      {kRocketFist, 3, kTriBlaster, 3, 999}},
   {{kDragonSabre, 1, kClusterLauncher, 1, 999}, {kThornSickle, 3, kCrossbow, 3, 999},      {kRocketFist, 3, kSawLauncher, 3, 999}},
@@ -49,8 +51,37 @@ void Give(WeaponSlot slot, WeaponId weapon, int level) {
 
 }  // namespace
 
+Kit KitHeld() {
+  const int blade = GameApp::s_WeaponUse[kBladeSlot];
+  const int gun = GameApp::s_WeaponUse[kGunSlot];
+  return {.blade = blade,
+          .bladeLevel = GameApp::s_WeaponLevel[blade],
+          .gun = gun,
+          .gunLevel = GameApp::s_WeaponLevel[gun],
+          .bullets = GameApp::s_BulletNum[gun],
+          .healBoxes = GameApp::s_Healbox,
+          .grenades = GameApp::s_GrenadeNum,
+          .skillGauge = GameApp::s_SkillEnergy[0],
+          .skillRefills = GameApp::m_Sell2,
+          .medals = GameApp::s_Medal};
+}
+
+std::string KitJson(const Kit& kit) {
+  return fmt::format(
+      "\"blade\": [{}, {}], \"gun\": [{}, {}], \"bullets\": {}, \"heal boxes\": {}, "
+      "\"grenades\": {}, \"skill\": {}, \"refills\": {}, \"medals\": {}",
+      kit.blade, kit.bladeLevel, kit.gun, kit.gunLevel, kit.bullets, kit.healBoxes, kit.grenades,
+      kit.skillGauge, kit.skillRefills, kit.medals);
+}
+
+std::string KitRow(int level, int hero, const Kit& kit) {
+  return fmt::format("  {{{:2}, {}, {{{:2}, {}, {:2}, {}, {:3}, {}, {:2}, {:3}, {}, {:4}}}}},",
+                     level, hero, kit.blade, kit.bladeLevel, kit.gun, kit.gunLevel, kit.bullets,
+                     kit.healBoxes, kit.grenades, kit.skillGauge, kit.skillRefills, kit.medals);
+}
+
 bool Outfit(int level, int hero) {
-  const Kit& kit = kKits[Tier(level)][hero];
+  const FreeKit& kit = kKits[Tier(level)][hero];
   if (Tier(level) == 0) {
     const Weapon& gun = WeaponFacts(kit.gun);
     const int missing = kit.bullets - GameApp::s_BulletNum[kit.gun];

@@ -1,0 +1,403 @@
+#include "tools/playtest/shooter/Campaign.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <vector>
+
+#include "battle/CGameControler.h"
+#include "battle/Level.h"
+#include "battle/overlays/ccbGameoverMenu.h"
+#include "battle/overlays/ccbGetItemLayer.h"
+#include "core/GameApp.h"
+#include "engine/base/Report.h"
+#include "engine/scene/Director.h"
+#include "frontend/CMainMenu.h"
+#include "frontend/chapters/Chapters.h"
+#include "frontend/chapters/ccbLayer.h"
+#include "frontend/heroes/ccbChoseHero.h"
+#include "frontend/home/ccbLoginMenu.h"
+#include "frontend/shop/ccbShopMenu.h"
+#include "host/Games.h"
+#include "tools/playtest/shooter/CampaignShopping.h"
+#include "tools/playtest/shooter/FrontEnd.h"
+#include "tools/playtest/shooter/Gear.h"
+#include "tools/playtest/shooter/LevelRun.h"
+#include "tools/playtest/shooter/Menus.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+// A player of five battles a day.
+constexpr int kBattlesPerDay = 5;
+// Beyond these the run has failed.
+constexpr int kMostBattles = 200;
+constexpr int kMostTries = 8;
+constexpr int kMostMoves = 40;
+
+// The gallery's fights, and the tower, are tallied as chapters of their own.
+constexpr int kGalleryTally = 4;
+constexpr int kTowerTally = 5;
+constexpr int kGalleryFights = 6;
+
+int TallyOf(int level) {
+  if (level >= kFirstGalleryLevel) return kGalleryTally;
+  if (level == kTowerLevel) return kTowerTally;
+  return levels::Chapter(level);
+}
+
+struct Tally {
+  int battles = 0;
+  int retries = 0;  // After a loss.
+  int replays = 0;  // Of a won level, only to earn.
+  int coinsEarned = 0;
+  int coinsSpent = 0;
+  int medalsEarned = 0;
+  int medalsSpent = 0;
+  std::vector<std::string> gear;  // On entering each level, the first time.
+};
+
+// Everything a purse gains or loses between two looks, split by sign into earnings and spending.
+struct Purse {
+  int coins = 0;
+  int medals = 0;
+
+  static Purse Now() { return {GameApp::s_Money, GameApp::s_Medal}; }
+};
+
+enum class Place { kElsewhere, kHome, kHeroChoice, kMenus, kBattle };
+
+Place Where() {
+  const engine::Director& director = engine::Director::get();
+  if (director.isChangingScene()) return Place::kElsewhere;
+  const engine::Scene* scene = director.runningScene();
+  if (CGameControler* game = CGameControler::GetGameControler(); game && game->isOnStage())
+    return Place::kBattle;
+  if (ccbChoseHero::s_pccbChoseHero && ccbChoseHero::s_pccbChoseHero->isOnStage())
+    return Place::kHeroChoice;
+  if (CMainMenu::GetScene() && CMainMenu::GetScene() == scene) return Place::kMenus;
+  if (ccbLoginMenu::s_pLogin && ccbLoginMenu::s_pLogin->isOnStage()) return Place::kHome;
+  return Place::kElsewhere;
+}
+
+class Campaign {
+ public:
+  Campaign(Session& session, const CampaignOptions& options)
+      : session_(session), options_(options), shopper_(session, options.hero) {}
+
+  bool run();
+  std::string summary() const;
+
+ private:
+  // The next fight to win, or none when the campaign is over.
+  std::optional<int> goal() const;
+  bool isWon(int level) const;
+
+  bool startDay();
+  void spinReel();
+  // On the board that lists what may be claimed, when it is open.
+  void claimAwards(bool boardOpen = false);
+  bool shopFromHome();
+
+  bool enter(int level);
+  bool moveToward(int level);
+  bool openGallery(int level);
+  void chooseHero();
+
+  // From the loading screen to the offer; true when it was won.
+  bool fight(int level);
+  // Buys at the offer, then leaves the battle.
+  bool leaveBattle(int level);
+
+  void account(int level);
+  void noteGear(int level);
+
+  Session& session_;
+  CampaignOptions options_;
+  Shopper shopper_;
+  std::map<int, Tally> tallies_;
+  std::map<int, int> tries_;  // Of each level, until it is won.
+  std::array<bool, kGalleryFights> galleryWon_{};
+  int battles_ = 0;
+  int battlesToday_ = 0;
+  int hardest_ = 0;
+  int hardestLevel_ = -1;
+  Purse last_;
+};
+
+bool Campaign::isWon(int level) const {
+  if (level >= kFirstGalleryLevel) return galleryWon_[level - kFirstGalleryLevel];
+  return GameApp::s_LevelOpen[level] == kLevelCleared;
+}
+
+std::optional<int> Campaign::goal() const {
+  for (int level = 0; level <= levels::kLastOfCampaign; ++level) {
+    if (!isWon(level)) return level;
+  }
+  // The last gallery fight opens with the tower, which only the ranger may climb.
+  if (options_.hero == kRanger && !isWon(kTowerLevel)) return kTowerLevel;
+  for (int boss = 0; boss < kGalleryFights; ++boss) {
+    const int level = kFirstGalleryLevel + boss;
+    if (boss == kTowerChapter && !isWon(kTowerLevel)) continue;
+    if (!isWon(level)) return level;
+  }
+  return std::nullopt;
+}
+
+// Earnings and spending since the last look go to the chapter of `level`.
+void Campaign::account(int level) {
+  const Purse now = Purse::Now();
+  Tally& tally = tallies_[TallyOf(level)];
+  const auto book = [](int change, int& earned, int& spent) {
+    (change > 0 ? earned : spent) += std::abs(change);
+  };
+  book(now.coins - last_.coins, tally.coinsEarned, tally.coinsSpent);
+  book(now.medals - last_.medals, tally.medalsEarned, tally.medalsSpent);
+  last_ = now;
+}
+
+void Campaign::noteGear(int level) {
+  Tally& tally = tallies_[TallyOf(level)];
+  const Kit kit = KitHeld();
+  tally.gear.push_back(fmt::format("{{\"level\": {}, {}}}", level, KitJson(kit)));
+  if (options_.printGear) fmt::print("{}\n", KitRow(level, options_.hero, kit));
+}
+
+// At home, from the launch: what a day's first visit offers, and the shop.
+bool Campaign::startDay() {
+  battlesToday_ = 0;
+  spinReel();
+  claimAwards();
+  return shopFromHome();
+}
+
+void Campaign::spinReel() {
+  constexpr std::string_view kSpin = "tu16/spin.png";
+  if (!session_.findSprite("tu16/mianfei.png") || !session_.press(kSpin)) return;
+  session_.shot(fmt::format("reel-{}", battles_));
+  session_.waitFor([&] { return !session_.findButton(kSpin); }, 20);
+  session_.wait(1);
+  account(goal().value_or(0));
+}
+
+void Campaign::claimAwards(bool boardOpen) {
+  if (Where() != Place::kHome) return;
+  if (!boardOpen) {
+    if (!session_.press("tu7/awards.png")) return;
+    session_.wait(1.5f);
+    session_.press("tu7/xianshikelingqu.png", 2);
+  }
+  session_.wait(1);
+  for (int claim = 0; claim < kMostMoves && session_.press("tu7/weilingqu.png", 2); ++claim) {
+    session_.wait(0.5f);
+  }
+  session_.shot(fmt::format("awards-{}", battles_));
+  session_.press("tu7/back.png");
+  session_.wait(1);
+  account(goal().value_or(0));
+}
+
+bool Campaign::shopFromHome() {
+  if (!shopper_.wantsShop()) return true;
+  if (!session_.press("tu7/shop.png") || !AwaitMenus(session_)) return false;
+  shopper_.shop();
+  account(goal().value_or(0));
+  session_.press("On5");
+  return session_.waitFor([] { return Where() == Place::kHome; });
+}
+
+void Campaign::chooseHero() {
+  session_.wait(1);
+  const auto buttons = session_.buttons();
+  const auto byX = [](const engine::MenuItem* button) { return button->worldBox().x; };
+  std::vector<engine::MenuItem*> choices;
+  for (engine::MenuItem* button : buttons) {
+    if (button->normalPicture() == "tu14/xuanze.png") choices.push_back(button);
+  }
+  if (options_.hero == kRobot) {
+    session_.press("tu14/xuan.png");
+  } else if (!choices.empty()) {
+    const engine::MenuItem* button = options_.hero == kSoldier ? std::ranges::min(choices, {}, byX)
+                                                               : std::ranges::max(choices, {}, byX);
+    session_.tap(button->worldBox().centre());
+  }
+  session_.waitFor([] { return Where() == Place::kMenus; });
+}
+
+bool Campaign::openGallery(int level) {
+  const int boss = level - kFirstGalleryLevel;
+  if (!session_.press("tu/bosses.png")) return false;
+  session_.wait(1);
+  for (int turn = 0; turn < kGalleryFights; ++turn) session_.press("tu/fangxiang1.png", 1);
+  for (int turn = 0; turn < boss; ++turn) session_.press("tu/fangxiang2.png", 1);
+  session_.wait(0.5f);
+  session_.shot(fmt::format("gallery-{}", boss + 1));
+  if (session_.press("tu/tiaozhan21.png", 2)) return true;
+  session_.press("tu/chapters.png");
+  session_.wait(1);
+  return false;
+}
+
+// One move from wherever the game is toward the level's loading screen.
+bool Campaign::moveToward(int level) {
+  switch (Where()) {
+    case Place::kHome: session_.press("tu7/play.png"); break;
+    case Place::kHeroChoice: chooseHero(); break;
+    case Place::kMenus: {
+      if (!AwaitMenus(session_)) return false;
+      const ccbShopMenu* shop = CMainMenu::GetMenuShop();
+      if (shop && shop->IsActive()) {
+        session_.press("On5");
+        session_.wait(1.5f);
+        break;
+      }
+      const int chapter = level >= kFirstGalleryLevel ? -1
+                          : level == kTowerLevel      ? kTowerChapter
+                                                      : levels::Chapter(level);
+      ccbLayer* carousel = CMainMenu::GetMenuMain();
+      if (CMainMenu::GetStatus() == MenuStatus::kLevelPage) {
+        if (carousel->GetLevel() != chapter) {
+          session_.press("On8");
+          session_.wait(1.5f);
+          break;
+        }
+        session_.shot(fmt::format("levels-{}", chapter + 1));
+        TapLevel(session_, level % kLevelsPerChapter);
+        session_.wait(0.5f);
+        break;
+      }
+      if (chapter < 0) return openGallery(level) || true;
+      if (carousel->GetLevel() != chapter) {
+        TurnCards(session_, carousel->GetLevel() < chapter);
+        break;
+      }
+      session_.shot(fmt::format("chapters-{}", chapter + 1));
+      TapCentreCard(session_);
+      break;
+    }
+    case Place::kBattle: return true;
+    case Place::kElsewhere: session_.wait(0.5f); break;
+  }
+  return true;
+}
+
+bool Campaign::enter(int level) {
+  for (int move = 0; move < kMostMoves; ++move) {
+    if (Where() == Place::kBattle) return true;
+    if (!moveToward(level)) return false;
+  }
+  engine::Log(fmt::format("the campaign found no way into level {}", level));
+  return false;
+}
+
+bool Campaign::fight(int level) {
+  noteGear(level);
+  const bool wonBefore = PlayEnteredLevel(session_, level);
+  const engine::Ref<CGameControler> game = CGameControler::GetGameControler();
+  if (!game) return false;
+  // He gives up where the bot would not pay to come back.
+  if (game->phase.panelOpen) session_.press("sell/guan.png");
+  if (!wonBefore && !game->phase.panelOpen && !game->phase.heroDead && !game->overlays.offer) {
+    // Stuck: the pause menu leaves the level.
+    session_.back();
+    session_.wait(1);
+    session_.press("On2");
+  }
+  session_.waitFor([&] { return game->overlays.offer && game->overlays.offer->IsShown(); }, 40);
+  session_.wait(1.5f);
+  return game->overlays.offer && game->overlays.result->IsWin();
+}
+
+bool Campaign::leaveBattle(int level) {
+  shopper_.atOffer();
+  account(level);
+  session_.shot(fmt::format("offer-{}", battles_));
+  const bool newDay = battlesToday_ >= kBattlesPerDay;
+  if (newDay) {
+    session_.advanceClock(kSecondsPerDay);
+    session_.restart();
+    if (!ReachHome(session_)) return false;
+    return startDay();
+  }
+  if (session_.findButton("tu7/jiangli/di.png")) {
+    session_.press("tu7/jiangli/di.png");
+    if (!session_.waitFor([] { return Where() == Place::kHome; })) return false;
+    session_.wait(2);
+    claimAwards(true);
+    return shopFromHome();
+  }
+  if (shopper_.wantsShop()) {
+    session_.press("On6");
+    if (!session_.waitFor([] { return Where() == Place::kMenus; }) || !AwaitMenus(session_))
+      return false;
+    session_.waitFor([] { return CMainMenu::GetMenuShop()->IsActive(); });
+    shopper_.shop();
+    account(level);
+    session_.press("On5");
+    session_.wait(1.5f);
+    return true;
+  }
+  session_.press("On8");
+  return session_.waitFor([] { return Where() != Place::kBattle; });
+}
+
+bool Campaign::run() {
+  session_.launch(host::ApplicationOf({}));
+  if (!ReachHome(session_)) return false;
+  // A new player's coins are his first chapter's earnings.
+  last_ = {};
+  if (!startDay()) return false;
+  while (std::optional<int> level = goal()) {
+    if (battles_ >= kMostBattles) return false;
+    if (!enter(*level)) return false;
+    Tally& tally = tallies_[TallyOf(*level)];
+    const int tries = ++tries_[*level];
+    if (tries > 1) ++tally.retries;
+    if (tries > hardest_) {
+      hardest_ = tries;
+      hardestLevel_ = *level;
+    }
+    ++tally.battles;
+    ++battles_;
+    ++battlesToday_;
+    const bool won = fight(*level);
+    if (won && *level >= kFirstGalleryLevel) galleryWon_[*level - kFirstGalleryLevel] = true;
+    engine::Log(fmt::format("battle {}: level {} {} on try {}; {} coins, {} medals", battles_,
+                            *level, won ? "won" : "lost", tries, GameApp::s_Money,
+                            GameApp::s_Medal));
+    if (!won && tries >= kMostTries) return false;
+    if (!leaveBattle(*level)) return false;
+  }
+  return true;
+}
+
+std::string Campaign::summary() const {
+  static constexpr const char* kNames[] = {"1", "2", "3", "4", "gallery", "tower"};
+  std::string chapters;
+  for (const auto& [index, tally] : tallies_) {
+    if (!chapters.empty()) chapters += ", ";
+    std::string gear;
+    for (const std::string& row : tally.gear) gear += (gear.empty() ? "" : ", ") + row;
+    chapters += fmt::format(
+        "\"{}\": {{\"battles\": {}, \"retries\": {}, \"replays\": {}, \"coins earned\": {}, "
+        "\"coins spent\": {}, \"medals earned\": {}, \"medals spent\": {}, \"gear\": [{}]}}",
+        kNames[index], tally.battles, tally.retries, tally.replays, tally.coinsEarned,
+        tally.coinsSpent, tally.medalsEarned, tally.medalsSpent, gear);
+  }
+  return fmt::format(
+      "\"hero\": {}, \"battles\": {}, \"most tries\": {}, \"hardest level\": {}, "
+      "\"chapters\": {{{}}}",
+      options_.hero, battles_, hardest_, hardestLevel_, chapters);
+}
+
+}  // namespace
+
+bool PlayCampaign(Session& session, const CampaignOptions& options, std::string& summary) {
+  Campaign campaign(session, options);
+  const bool finished = campaign.run();
+  summary = campaign.summary();
+  return finished;
+}
+
+}  // namespace playtest
