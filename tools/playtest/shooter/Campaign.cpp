@@ -81,6 +81,12 @@ Place Where() {
   return Place::kElsewhere;
 }
 
+enum class Outcome { kWon, kLost, kQuit };
+
+bool IsBoss(int level) {
+  return levels::EndsChapter(level) || level == kTowerLevel || level >= kFirstGalleryLevel;
+}
+
 class Campaign {
  public:
   Campaign(Session& session, const CampaignOptions& options)
@@ -105,19 +111,31 @@ class Campaign {
   bool openGallery(int level);
   void chooseHero();
 
-  // From the loading screen to the offer; true when it was won.
-  bool fight(int level);
-  // Buys at the offer, then leaves the battle.
-  bool leaveBattle(int level);
+  // From the loading screen to the offer, or out of the level when the bot is stuck in it.
+  Outcome fight(int level);
+  // Buys at the offer, then leaves the battle for the next one.
+  bool leaveBattle(int level, int next);
+  // A won level to play again for its coins, when the goal keeps beating a bot that cannot pay for
+  // his supplies.
+  std::optional<int> replayToEarn(int goal) const;
 
   void account(int level);
-  void noteGear(int level);
+  void noteGear(int level, bool first);
 
   Session& session_;
   CampaignOptions options_;
   Shopper shopper_;
   std::map<int, Tally> tallies_;
   std::map<int, int> tries_;  // Of each level, until it is won.
+  struct Yield {
+    int coins = 0;
+    int battles = 0;
+    int failures = 0;
+  };
+  std::map<int, Yield> yields_;  // Of each level: coins won in its won battles.
+  int replaysInARow_ = 0;
+  std::vector<int> shortOf_;  // Levels entered with less than their level runs.
+  bool lastLost_ = false;
   std::array<bool, kGalleryFights> galleryWon_{};
   int battles_ = 0;
   int battlesToday_ = 0;
@@ -157,14 +175,20 @@ void Campaign::account(int level) {
   last_ = now;
 }
 
-void Campaign::noteGear(int level) {
-  Tally& tally = tallies_[TallyOf(level)];
+// On the first entry of a level, the gear is held against what the level runs enter it with.
+void Campaign::noteGear(int level, bool first) {
   const Kit kit = KitHeld();
-  tally.gear.push_back(fmt::format("{{\"level\": {}, {}}}", level, KitJson(kit)));
+  tallies_[TallyOf(level)].gear.push_back(
+      fmt::format("{{\"level\": {}, {}}}", level, KitJson(kit)));
+  if (!first) return;
   if (options_.printGear) fmt::print("{}\n", KitRow(level, options_.hero, kit));
+  const std::string missing = Shortfall(level, options_.hero, kit);
+  if (missing.empty()) return;
+  engine::Log(
+      fmt::format("level {} is entered with less than its level run gets: {}", level, missing));
+  shortOf_.push_back(level);
 }
 
-// At home, from the launch: what a day's first visit offers, and the shop.
 bool Campaign::startDay() {
   battlesToday_ = 0;
   spinReel();
@@ -291,30 +315,55 @@ bool Campaign::enter(int level) {
   return false;
 }
 
-bool Campaign::fight(int level) {
-  noteGear(level);
-  const bool wonBefore = PlayEnteredLevel(session_, level);
+Outcome Campaign::fight(int level) {
+  const bool won = PlayEnteredLevel(session_, level, shopper_.mayRevive());
   const engine::Ref<CGameControler> game = CGameControler::GetGameControler();
-  if (!game) return false;
+  if (!game) return Outcome::kLost;
   // He gives up where the bot would not pay to come back.
   if (game->phase.panelOpen) session_.press("sell/guan.png");
-  if (!wonBefore && !game->phase.panelOpen && !game->phase.heroDead && !game->overlays.offer) {
-    // Stuck: the pause menu leaves the level.
+  if (!won && !game->phase.panelOpen && !game->phase.heroDead && !game->overlays.offer) {
+    // Stuck: he leaves the level by its pause menu.
     session_.back();
-    session_.wait(1);
-    session_.press("On2");
+    session_.press("On4");
+    session_.waitFor([] { return Where() != Place::kBattle && Where() != Place::kElsewhere; });
+    return Outcome::kQuit;
   }
   session_.waitFor([&] { return game->overlays.offer && game->overlays.offer->IsShown(); }, 40);
   session_.wait(1.5f);
-  return game->overlays.offer && game->overlays.result->IsWin();
+  return game->overlays.offer && game->overlays.result->IsWin() ? Outcome::kWon : Outcome::kLost;
 }
 
-bool Campaign::leaveBattle(int level) {
-  shopper_.atOffer();
+std::optional<int> Campaign::replayToEarn(int goal) const {
+  constexpr int kMostReplaysInARow = 2;
+  if (!lastLost_ || tries_.at(goal) < 2 || replaysInARow_ >= kMostReplaysInARow ||
+      shopper_.shortfall() == 0) {
+    return std::nullopt;
+  }
+  // The surest earner: an ordinary level that has never been lost, left or replayed in vain.
+  std::optional<int> best;
+  double bestYield = 0;
+  for (const auto& [level, yield] : yields_) {
+    if (IsBoss(level) || yield.failures > 0) continue;
+    const double average = static_cast<double>(yield.coins) / yield.battles;
+    if (average > bestYield) {
+      best = level;
+      bestYield = average;
+    }
+  }
+  return best;
+}
+
+bool Campaign::leaveBattle(int level, int next) {
+  // What the offer sells is saved with the next battle, so a player who stops for the day buys
+  // nothing there.
+  const bool newDay = battlesToday_ >= kBattlesPerDay;
+  if (!newDay) shopper_.atOffer(IsBoss(next));
   account(level);
   session_.shot(fmt::format("offer-{}", battles_));
-  const bool newDay = battlesToday_ >= kBattlesPerDay;
   if (newDay) {
+    session_.press("On8");
+    session_.waitFor([] { return Where() != Place::kBattle && Where() != Place::kElsewhere; });
+    session_.wait(1);
     session_.advanceClock(kSecondsPerDay);
     session_.restart();
     if (!ReachHome(session_)) return false;
@@ -348,28 +397,52 @@ bool Campaign::run() {
   // A new player's coins are his first chapter's earnings.
   last_ = {};
   if (!startDay()) return false;
-  while (std::optional<int> level = goal()) {
+  while (std::optional<int> target = goal()) {
     if (battles_ >= kMostBattles) return false;
-    if (!enter(*level)) return false;
-    Tally& tally = tallies_[TallyOf(*level)];
-    const int tries = ++tries_[*level];
-    if (tries > 1) ++tally.retries;
-    if (tries > hardest_) {
-      hardest_ = tries;
-      hardestLevel_ = *level;
+    const std::optional<int> replay = replayToEarn(*target);
+    const int level = replay.value_or(*target);
+    if (!enter(level)) return false;
+    Tally& tally = tallies_[TallyOf(*target)];
+    if (replay) {
+      ++replaysInARow_;
+      ++tally.replays;
+    } else {
+      replaysInARow_ = 0;
+      const int tries = ++tries_[level];
+      if (tries > 1) ++tally.retries;
+      if (tries > hardest_) {
+        hardest_ = tries;
+        hardestLevel_ = level;
+      }
     }
     ++tally.battles;
     ++battles_;
     ++battlesToday_;
-    const bool won = fight(*level);
-    if (won && *level >= kFirstGalleryLevel) galleryWon_[*level - kFirstGalleryLevel] = true;
-    engine::Log(fmt::format("battle {}: level {} {} on try {}; {} coins, {} medals", battles_,
-                            *level, won ? "won" : "lost", tries, GameApp::s_Money,
-                            GameApp::s_Medal));
-    if (!won && tries >= kMostTries) return false;
-    if (!leaveBattle(*level)) return false;
+    noteGear(level, !replay && tries_[level] == 1);
+    const int coinsBefore = GameApp::s_Money;
+    const Outcome outcome = fight(level);
+    const bool won = outcome == Outcome::kWon;
+    if (won && level >= kFirstGalleryLevel) galleryWon_[level - kFirstGalleryLevel] = true;
+    Yield& yield = yields_[level];
+    if (won) {
+      yield.coins += GameApp::s_Money - coinsBefore;
+      ++yield.battles;
+    } else {
+      ++yield.failures;
+    }
+    if (!replay) lastLost_ = !won;
+    engine::Log(fmt::format("battle {}: level {} {}{}; {} coins, {} medals", battles_, level,
+                            won                         ? "won"
+                            : outcome == Outcome::kQuit ? "left"
+                                                        : "lost",
+                            replay ? " to earn" : fmt::format(" on try {}", tries_[level]),
+                            GameApp::s_Money, GameApp::s_Medal));
+    if (!replay && !won && tries_[level] >= kMostTries) return false;
+    if (outcome == Outcome::kQuit) continue;
+    if (!leaveBattle(level, goal().value_or(level))) return false;
   }
-  return true;
+  if (options_.printGear) fmt::print("{}\n", KitRow(kCampaignEnd, options_.hero, KitHeld()));
+  return shortOf_.empty();
 }
 
 std::string Campaign::summary() const {
@@ -385,10 +458,13 @@ std::string Campaign::summary() const {
         kNames[index], tally.battles, tally.retries, tally.replays, tally.coinsEarned,
         tally.coinsSpent, tally.medalsEarned, tally.medalsSpent, gear);
   }
+  std::string shortOf;
+  for (int level : shortOf_) shortOf += fmt::format("{}{}", shortOf.empty() ? "" : ", ", level);
   return fmt::format(
-      "\"hero\": {}, \"battles\": {}, \"most tries\": {}, \"hardest level\": {}, "
-      "\"chapters\": {{{}}}",
-      options_.hero, battles_, hardest_, hardestLevel_, chapters);
+      "\"hero\": {}, \"battles\": {}, \"hours\": {:.2f}, \"most tries\": {}, "
+      "\"hardest level\": {}, \"short of gear\": [{}], \"chapters\": {{{}}}",
+      options_.hero, battles_, static_cast<double>(session_.frames()) / 60 / 3600, hardest_,
+      hardestLevel_, shortOf, chapters);
 }
 
 }  // namespace

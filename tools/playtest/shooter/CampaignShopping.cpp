@@ -10,42 +10,35 @@
 namespace playtest {
 namespace {
 
-// What each hero buys, cheapest damage first: upgrades of what he has before a dearer weapon that
-// is no stronger.
+// What each hero buys, in order: the most damage for the coin first. A blade never runs dry, and a
+// gun's upgrades make every bullet bought after them hit harder, so they come before a new gun
+// whose bullets cost as much and hit less.
 // clang-format off
 const std::vector<ShopStep> kCoinPlans[kHeroCount]{
-  {{kPistol, 1}, {kMachete, 1}, {kPistol, 2}, {kSmg, 0}, {kSmg, 1}, {kMachete, 2}, {kSmg, 2},
-   {kSmg, 3}, {kMachete, 3}, {kPistol, 3}, {kAssaultRifle, 0}, {kAssaultRifle, 1},
+  {{kMachete, 1}, {kPistol, 1}, {kMachete, 2}, {kPistol, 2}, {kMachete, 3}, {kPistol, 3},
+   {kSmg, 0}, {kSmg, 1}, {kSmg, 2}, {kSmg, 3}, {kAssaultRifle, 0}, {kAssaultRifle, 1},
    {kAssaultRifle, 2}, {kAssaultRifle, 3}},
   {},
   {{kTriBlaster, 0}, {kTriBlaster, 1}, {kTriBlaster, 2}, {kTriBlaster, 3}, {kShotgun, 0},
    {kShotgun, 1}},
 };
+// The ranger and the robot fight with their own blades whether they own them or not: owning one
+// only lets it be upgraded.
 const std::vector<ShopStep> kMedalPlans[kHeroCount]{
   {{kMinigun, 0}, {kMinigun, 1}, {kDragonSabre, 0}, {kMinigun, 2}, {kDragonSabre, 1},
    {kMinigun, 3}, {kDragonSabre, 2}, {kDragonSabre, 3}},
-  {{kThornSickle, 0}, {kCrossbow, 0}, {kCrossbow, 1}, {kThornSickle, 1}, {kCrossbow, 2},
+  {{kCrossbow, 0}, {kCrossbow, 1}, {kThornSickle, 0}, {kCrossbow, 2}, {kThornSickle, 1},
    {kCrossbow, 3}, {kThornSickle, 2}, {kThornSickle, 3}, {kTripleCrossbow, 0},
    {kTripleCrossbow, 1}, {kTripleCrossbow, 2}, {kTripleCrossbow, 3}, {kWarAxe, 0}},
-  {{kRocketFist, 0}, {kSawLauncher, 0}, {kSawLauncher, 1}, {kRocketFist, 1}, {kSawLauncher, 2},
+  {{kSawLauncher, 0}, {kSawLauncher, 1}, {kRocketFist, 0}, {kSawLauncher, 2}, {kRocketFist, 1},
    {kSawLauncher, 3}, {kRocketFist, 2}, {kRocketFist, 3}, {kFlamethrower, 0},
    {kFlamethrower, 1}},
 };
-// Weakest first.
-const std::vector<int> kGunRanks[kHeroCount]{
-  {kPistol, kAssaultRifle, kSmg, kMinigun},
-  {kCrossbow, kTripleCrossbow},
-  {kTriBlaster, kSawLauncher, kShotgun, kFlamethrower},
-};
-const std::vector<int> kBladeRanks[kHeroCount]{
-  {kMachete, kDragonSabre},
-  {kThornSickle, kWarAxe},
-  {kRocketFist},
-};
 // clang-format on
 
-// Ammunition for about so many packs' worth of shooting is kept.
-constexpr int kPacksKept = 8;
+// Ammunition for about a boss's worth of shooting is kept.
+constexpr int kDamageKept = 12000;
+constexpr int kPacksReserved = 3;
 // Heal boxes are bought only with this much to spare.
 constexpr int kHealBoxReserve = 1000;
 
@@ -55,6 +48,17 @@ bool Done(const ShopStep& step) {
 }
 
 int Price(int weapon) { return trade::NextPrice(weapon); }
+
+int DamageOf(int weapon) { return WeaponFacts(weapon).damage.at(GameApp::s_WeaponLevel[weapon]); }
+
+// Per frame of holding the trigger.
+double HarmOf(int weapon) {
+  return static_cast<double>(DamageOf(weapon)) / WeaponFacts(weapon).fireInterval;
+}
+
+int HealBoxesMissing() {
+  return (kMaxHealBoxes - GameApp::s_Healbox) * WeaponFacts(kHealBox).price;
+}
 
 }  // namespace
 
@@ -69,23 +73,28 @@ int Shopper::ammunitionWanted() const {
   const int gun = bestOwned(true);
   if (gun < 0) return 0;
   const Weapon& facts = WeaponFacts(gun);
-  const int wanted = std::min(kPacksKept * facts.packBullets, kMaxBullets);
+  const int wanted = std::min(kDamageKept / DamageOf(gun), kMaxBullets);
   const int missing = std::max(wanted - GameApp::s_BulletNum[gun], 0);
   return (missing + facts.packBullets - 1) / facts.packBullets * facts.packPrice;
 }
 
 bool Shopper::canTake(const ShopStep& step) const {
   const bool coins = WeaponFacts(step.weapon).currency == Currency::kCoins;
-  const int reserve = coins ? ammunitionWanted() : 0;
+  // Gear comes first, but not at the price of going into a battle unsupplied.
+  const int gun = bestOwned(true);
+  const int ammunition =
+      gun < 0 ? 0 : std::min(ammunitionWanted(), kPacksReserved * WeaponFacts(gun).packPrice);
+  const int reserve = coins ? ammunition + HealBoxesMissing() : 0;
   return PurseFor(step.weapon) >= Price(step.weapon) + reserve;
 }
 
 int Shopper::bestOwned(bool gun) const {
-  const auto& ranks = (gun ? kGunRanks : kBladeRanks)[hero_];
-  for (auto weapon = ranks.rbegin(); weapon != ranks.rend(); ++weapon) {
-    if (trade::Owns(*weapon)) return *weapon;
+  int best = -1;
+  for (int weapon = kMachete; weapon < kWeaponCount; ++weapon) {
+    if (IsGun(weapon) != gun || !trade::Owns(weapon) || Exclusive(weapon) != hero_) continue;
+    if (best < 0 || HarmOf(weapon) > HarmOf(best)) best = weapon;
   }
-  return -1;
+  return best;
 }
 
 bool Shopper::wantsShop() const {
@@ -156,7 +165,17 @@ void Shopper::shop() {
   session_.shot("shop-done");
 }
 
-void Shopper::atOffer() {
+int Shopper::shortfall() const {
+  return std::max(HealBoxesMissing() + ammunitionWanted() - GameApp::s_Money, 0);
+}
+
+bool Shopper::mayRevive() const {
+  constexpr int kRevivePrice = 20;
+  const std::optional<ShopStep> step = hero_ == kRanger ? nextStep(false) : std::nullopt;
+  return GameApp::s_Medal >= kRevivePrice + (step ? Price(step->weapon) : 0);
+}
+
+void Shopper::atOffer(bool bossNext) {
   const int gun = GameApp::s_WeaponUse[kGunSlot];
   constexpr int kMostPacks = 20;
   if (WeaponCanUse(gun) && gun == bestOwned(true)) {
@@ -166,8 +185,9 @@ void Shopper::atOffer() {
       if (!session_.press("On3", 2)) break;
     }
   }
+  const int reserve = bossNext ? 0 : kHealBoxReserve;
   while (GameApp::s_Healbox < kMaxHealBoxes &&
-         GameApp::s_Money >= WeaponFacts(kHealBox).price + kHealBoxReserve) {
+         GameApp::s_Money >= WeaponFacts(kHealBox).price + reserve) {
     const int before = GameApp::s_Healbox;
     if (!session_.press("On2", 2) || GameApp::s_Healbox == before) break;
   }

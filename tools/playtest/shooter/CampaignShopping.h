@@ -23,8 +23,13 @@ class Shopper {
   // In a shop that has come up: equips the best of what is owned, buys what the plan affords next,
   // and fills the gun.
   void shop();
-  // At the post-battle offer, before it is closed: supplies for the next battle.
-  void atOffer();
+  // At the post-battle offer, before it is closed: supplies for the next battle. A boss is worth
+  // all the heal boxes that he can carry.
+  void atOffer(bool bossNext);
+  // Coins still missing for a full battle's supplies: heal boxes and the gun's ammunition.
+  int shortfall() const;
+  // Whether coming back from a death is worth its medals, which the ranger needs for his weapons.
+  bool mayRevive() const;
 
  private:
   // The next step of the plan in each currency, or null when the plan is done.

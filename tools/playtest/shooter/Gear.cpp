@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "battle/Level.h"
 #include "core/GameApp.h"
@@ -11,39 +12,41 @@
 namespace playtest {
 namespace {
 
-struct FreeKit {
-  WeaponId blade;
-  int bladeLevel;
-  WeaponId gun;
-  int gunLevel;
-  int bullets;
+struct Held {
+  int level;
+  int hero;
+  Kit kit;
 };
 
-// By chapter, then by hero.
+// What the campaigns held on entering each level the first time, and at their end (kEnd). Recorded
+// by `playtest campaign --hero H --print-gear`, which prints these rows; copy them in after a
+// change to the levels, the shop or the bots. A campaign fails where it holds less than its row.
+constexpr int kEnd = kCampaignEnd;
 // clang-format off
-constexpr FreeKit kKits[][kHeroCount]{
-  {{kMachete, 3, kPistol, 2, 260},              {kThornSickle, 0, kPistol, 3, 280},        {kRocketFist, 0, kPistol, 3, 280}},
-  {{kMachete, 3, kAssaultRifle, 3, 999},        {kThornSickle, 3, kCrossbow, 1, 600},      {kRocketFist, 3, kTriBlaster, 3, 999}},
-  {{kDragonSabre, 1, kClusterLauncher, 1, 999}, {kThornSickle, 3, kCrossbow, 3, 999},      {kRocketFist, 3, kSawLauncher, 3, 999}},
-  {{kDragonSabre, 3, kClusterLauncher, 3, 999}, {kWarAxe, 3, kTripleCrossbow, 3, 999},     {kRocketFist, 3, kShotgun, 3, 999}},
+//   level hero   blade  gun  bullets heal boxes  grenades  skill  refills  medals
+constexpr Held kRecorded[]{
+  { 0, 0, { 2, 1,  3, 0, 100, 3,  0,   0, 0,    0}},
+  {kEnd, 0, { 2, 1,  3, 0, 100, 3,  0,   0, 0,    0}},
+  { 0, 1, {14, 0,  3, 0, 100, 3,  0,   0, 0,    0}},
+  {kEnd, 1, {14, 0,  3, 0, 100, 3,  0,   0, 0,    0}},
+  { 0, 2, {15, 0,  3, 0, 100, 3,  0,   0, 0,    0}},
+  {kEnd, 2, {15, 0,  3, 0, 100, 3,  0,   0, 0,    0}},
 };
 // clang-format on
 
-// The chapter whose gear a level calls for: the extra levels go by their boss.
-int Tier(int level) {
-  const int last = std::size(kKits) - 1;
-  if (level >= kFirstGalleryLevel) return std::min(level - kFirstGalleryLevel, last);
-  if (level >= kFirstHiddenLevel) return std::min(level - kFirstHiddenLevel, last);
-  return std::min(levels::Chapter(level), last);
+// The hidden levels, which no screen opens, get what the campaign held at its end; so does a level
+// that the campaign has not reached.
+const Kit& Recorded(int level, int hero) {
+  const Held* end = nullptr;
+  for (const Held& held : kRecorded) {
+    if (held.hero != hero) continue;
+    if (held.level == level) return held.kit;
+    if (held.level == kEnd) end = &held;
+  }
+  return end->kit;
 }
 
-int UpgradeCost(WeaponId weapon, int level) {
-  int cost = 0;
-  for (int from = 0; from < level; ++from) cost += UpgradePrice(weapon, from, false);
-  return cost;
-}
-
-void Give(WeaponSlot slot, WeaponId weapon, int level) {
+void Give(WeaponSlot slot, int weapon, int level) {
   GameApp::s_WeaponUse[slot] = weapon;
   GameApp::s_WeaponOwn[weapon] = 1;
   GameApp::s_WeaponLevel[weapon] = level;
@@ -75,38 +78,47 @@ std::string KitJson(const Kit& kit) {
 }
 
 std::string KitRow(int level, int hero, const Kit& kit) {
-  return fmt::format("  {{{:2}, {}, {{{:2}, {}, {:2}, {}, {:3}, {}, {:2}, {:3}, {}, {:4}}}}},",
-                     level, hero, kit.blade, kit.bladeLevel, kit.gun, kit.gunLevel, kit.bullets,
+  const std::string place = level == kCampaignEnd ? "kEnd" : fmt::format("{:2}", level);
+  return fmt::format("  {{{}, {}, {{{:2}, {}, {:2}, {}, {:3}, {}, {:2}, {:3}, {}, {:4}}}}},", place,
+                     hero, kit.blade, kit.bladeLevel, kit.gun, kit.gunLevel, kit.bullets,
                      kit.healBoxes, kit.grenades, kit.skillGauge, kit.skillRefills, kit.medals);
 }
 
-bool Outfit(int level, int hero) {
-  const FreeKit& kit = kKits[Tier(level)][hero];
-  if (Tier(level) == 0) {
-    const Weapon& gun = WeaponFacts(kit.gun);
-    const int missing = kit.bullets - GameApp::s_BulletNum[kit.gun];
-    const int packs = (missing + gun.packBullets - 1) / gun.packBullets;
-    if (!Pay(PurseFor(kit.blade), UpgradeCost(kit.blade, kit.bladeLevel)) ||
-        !Pay(PurseFor(kit.gun), UpgradeCost(kit.gun, kit.gunLevel)) ||
-        !Pay(GameApp::s_Money, packs * gun.packPrice)) {
-      return false;
-    }
-  } else {
-    // The prize reel and the achievements have paid for these.
-    GameApp::s_SkillEnergy[0] = kFullSkillGauge;
-    GameApp::m_Sell2 = Tier(level);
-    GameApp::s_Medal = 20;
-  }
+std::string Shortfall(int level, int hero, const Kit& held) {
+  const Kit& recorded = Recorded(level, hero);
+  std::string missing;
+  const auto check = [&](bool enough, std::string_view what) {
+    if (!enough) missing += fmt::format("{}{}", missing.empty() ? "" : ", ", what);
+  };
+  const auto weaponCovers = [](int heldWeapon, int heldLevel, int weapon, int level) {
+    return heldWeapon == weapon && heldLevel >= level;
+  };
+  check(weaponCovers(held.blade, held.bladeLevel, recorded.blade, recorded.bladeLevel), "blade");
+  check(weaponCovers(held.gun, held.gunLevel, recorded.gun, recorded.gunLevel), "gun");
+  check(held.bullets >= recorded.bullets, "bullets");
+  check(held.healBoxes >= recorded.healBoxes, "heal boxes");
+  check(held.grenades >= recorded.grenades, "grenades");
+  check(held.skillGauge >= recorded.skillGauge, "skill");
+  check(held.skillRefills >= recorded.skillRefills, "refills");
+  check(held.medals >= recorded.medals, "medals");
+  return missing;
+}
 
+void Outfit(int level, int hero) {
+  const Kit& kit = Recorded(level, hero);
   GameApp::s_HeroType = hero;
   Give(kBladeSlot, kit.blade, kit.bladeLevel);
   Give(kGunSlot, kit.gun, kit.gunLevel);
   GameApp::s_BulletNum[kit.gun] = kit.bullets;
+  GameApp::s_Healbox = kit.healBoxes;
+  GameApp::s_GrenadeNum = kit.grenades;
+  GameApp::s_SkillEnergy[0] = kit.skillGauge;
+  GameApp::m_Sell2 = kit.skillRefills;
+  GameApp::s_Medal = kit.medals;
   GameApp::s_LevelOpen.set(level, kLevelOpen);
   GameApp::s_FirstLogin = kStageReturning;
   GameApp::SaveGuide();
   GameApp::SaveAll();
-  return true;
 }
 
 }  // namespace playtest

@@ -66,27 +66,30 @@ bool IsLevel(int level) {
 bool EnterLevel(Session& session, int level, int hero) {
   session.launch(host::ApplicationOf({.tutorial = level == kTutorialLevel}));
   if (level != kTutorialLevel) {
-    if (!Outfit(level, hero)) {
-      engine::Log("the starting coins do not buy the first chapter's gear");
-      return false;
-    }
+    Outfit(level, hero);
     GameApp::ChangeScene(routes::StartGame(level, 0));
   }
   return session.waitFor([] { return CGameControler::GetGameControler() != nullptr; });
 }
 
 bool PlayLevel(Session& session, int level, int hero) {
+  if (level == kTowerLevel && hero != kRanger) {
+    engine::Log("only the ranger may climb the tower");
+    return false;
+  }
   return EnterLevel(session, level, hero) && PlayEnteredLevel(session, level);
 }
 
-bool PlayEnteredLevel(Session& session, int level) {
+bool PlayEnteredLevel(Session& session, int level, bool revives) {
   const engine::Ref<CGameControler> game = CGameControler::GetGameControler();
   Bot bot(session, *game);
   std::map<std::string, int> lasted;
 
   for (int frame = 0; frame < kPatience; ++frame) {
     // He pays to come back from a boss, but a level's way there must be survived outright.
-    if (game->phase.panelOpen && game->foes.boss.bar) session.press("sell/8/chongsheng.png");
+    if (revives && game->phase.panelOpen && game->foes.boss.bar) {
+      session.press("sell/8/chongsheng.png");
+    }
     if (game->phase.panelOpen || game->phase.heroDead) break;
     if (!game->isOnStage() && frame > 1) return GameApp::s_FirstLogin == kStageHeroGuide;
 
