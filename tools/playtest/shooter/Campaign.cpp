@@ -115,8 +115,8 @@ class Campaign {
   Outcome fight(int level);
   // Buys at the offer, then leaves the battle for the next one.
   bool leaveBattle(int level, int next);
-  // A won level to play again for its coins, when the goal keeps beating a bot that cannot pay for
-  // his supplies.
+  // A won level to play again for its coins, when a bot that cannot pay for his supplies is about
+  // to meet a boss, or keeps being beaten by the goal.
   std::optional<int> replayToEarn(int goal) const;
 
   void account(int level);
@@ -191,6 +191,7 @@ void Campaign::noteGear(int level, bool first) {
 
 bool Campaign::startDay() {
   battlesToday_ = 0;
+  shopper_.aimAt(goal().value_or(0));
   spinReel();
   claimAwards();
   return shopFromHome();
@@ -207,11 +208,14 @@ void Campaign::spinReel() {
 
 void Campaign::claimAwards(bool boardOpen) {
   if (Where() != Place::kHome) return;
-  if (!boardOpen) {
-    if (!session_.press("tu7/awards.png")) return;
-    session_.wait(1.5f);
-    session_.press("tu7/xianshikelingqu.png", 2);
+  constexpr std::string_view kOnlyClaimable = "tu7/xianshikelingqu.png";
+  // The home screen takes no press while its reel is still on its way out.
+  for (int press = 0; press < 3 && !boardOpen; ++press) {
+    session_.press("tu7/awards.png");
+    boardOpen = session_.waitFor([&] { return session_.findButton(kOnlyClaimable); }, 3);
+    if (boardOpen) session_.press(kOnlyClaimable);
   }
+  if (!boardOpen) return;
   session_.wait(1);
   for (int claim = 0; claim < kMostMoves && session_.press("tu7/weilingqu.png", 2); ++claim) {
     session_.wait(0.5f);
@@ -334,9 +338,10 @@ Outcome Campaign::fight(int level) {
 }
 
 std::optional<int> Campaign::replayToEarn(int goal) const {
-  constexpr int kMostReplaysInARow = 2;
-  if (!lastLost_ || tries_.at(goal) < 2 || replaysInARow_ >= kMostReplaysInARow ||
-      shopper_.shortfall() == 0) {
+  constexpr int kMostReplaysInARow = 3;
+  const bool beaten = lastLost_ && tries_.contains(goal) && tries_.at(goal) >= 2;
+  const bool bossAhead = IsBoss(goal) && !tries_.contains(goal);
+  if (!(beaten || bossAhead) || replaysInARow_ >= kMostReplaysInARow || shopper_.shortfall() == 0) {
     return std::nullopt;
   }
   // The surest earner: an ordinary level that has never been lost, left or replayed in vain.
@@ -357,7 +362,8 @@ bool Campaign::leaveBattle(int level, int next) {
   // What the offer sells is saved with the next battle, so a player who stops for the day buys
   // nothing there.
   const bool newDay = battlesToday_ >= kBattlesPerDay;
-  if (!newDay) shopper_.atOffer(IsBoss(next));
+  shopper_.aimAt(next);
+  if (!newDay) shopper_.atOffer();
   account(level);
   session_.shot(fmt::format("offer-{}", battles_));
   if (newDay) {
@@ -399,6 +405,7 @@ bool Campaign::run() {
   if (!startDay()) return false;
   while (std::optional<int> target = goal()) {
     if (battles_ >= kMostBattles) return false;
+    shopper_.aimAt(*target);
     const std::optional<int> replay = replayToEarn(*target);
     const int level = replay.value_or(*target);
     if (!enter(level)) return false;

@@ -1,5 +1,7 @@
 #include "tools/playtest/shooter/CampaignShopping.h"
 
+#include "battle/Level.h"
+#include "battle/monsters/MonsterInfomation.h"
 #include "core/GameApp.h"
 #include "core/Weapons.h"
 #include "frontend/CMainMenu.h"
@@ -36,7 +38,7 @@ const std::vector<ShopStep> kMedalPlans[kHeroCount]{
 };
 // clang-format on
 
-// Ammunition for about a boss's worth of shooting is kept.
+// Ammunition for about so much damage is kept, and for a boss's health on top before he is fought.
 constexpr int kDamageKept = 12000;
 constexpr int kPacksReserved = 3;
 // Heal boxes are bought only with this much to spare.
@@ -56,6 +58,21 @@ double HarmOf(int weapon) {
   return static_cast<double>(DamageOf(weapon)) / WeaponFacts(weapon).fireInterval;
 }
 
+// By the boss's chapter: the gallery holds them in the same order, and the tower's is the last.
+constexpr MonsterKind kBosses[]{kChargerBoss, kHydraBoss,   kLeaperBoss,
+                                kSweeperBoss, kCarrierBoss, kLaserBoss};
+
+// The hydra's three heads each have the health of its kind.
+int HealthOf(MonsterKind boss) {
+  return StatsOf(boss).hp * (boss == kHydraBoss ? MonsterInfomation::kPartCount : 1);
+}
+
+int BossHealth(int level) {
+  if (level >= kFirstGalleryLevel) return HealthOf(kBosses[level - kFirstGalleryLevel]);
+  if (level == kTowerLevel) return HealthOf(kLaserBoss);
+  return levels::EndsChapter(level) ? HealthOf(kBosses[levels::Chapter(level)]) : 0;
+}
+
 int HealBoxesMissing() {
   return (kMaxHealBoxes - GameApp::s_Healbox) * WeaponFacts(kHealBox).price;
 }
@@ -69,12 +86,15 @@ std::optional<ShopStep> Shopper::nextStep(bool coins) const {
   return std::nullopt;
 }
 
+int Shopper::bulletsWanted(int gun) const {
+  return std::min((kDamageKept + BossHealth(next_)) / DamageOf(gun), kMaxBullets);
+}
+
 int Shopper::ammunitionWanted() const {
   const int gun = bestOwned(true);
   if (gun < 0) return 0;
   const Weapon& facts = WeaponFacts(gun);
-  const int wanted = std::min(kDamageKept / DamageOf(gun), kMaxBullets);
-  const int missing = std::max(wanted - GameApp::s_BulletNum[gun], 0);
+  const int missing = std::max(bulletsWanted(gun) - GameApp::s_BulletNum[gun], 0);
   return (missing + facts.packBullets - 1) / facts.packBullets * facts.packPrice;
 }
 
@@ -88,11 +108,22 @@ bool Shopper::canTake(const ShopStep& step) const {
   return PurseFor(step.weapon) >= Price(step.weapon) + reserve;
 }
 
+// The hardest-hitting weapon that he owns, among the guns that he has or can buy a third of the
+// bullets wanted for, if there are any.
 int Shopper::bestOwned(bool gun) const {
   int best = -1;
+  bool bestSupplied = false;
   for (int weapon = kMachete; weapon < kWeaponCount; ++weapon) {
     if (IsGun(weapon) != gun || !trade::Owns(weapon) || Exclusive(weapon) != hero_) continue;
-    if (best < 0 || HarmOf(weapon) > HarmOf(best)) best = weapon;
+    const Weapon& facts = WeaponFacts(weapon);
+    const int affordable = gun ? GameApp::s_Money / facts.packPrice * facts.packBullets : 0;
+    const bool supplied =
+        !gun || 3 * (GameApp::s_BulletNum[weapon] + affordable) >= bulletsWanted(weapon);
+    if (best < 0 || (supplied && !bestSupplied) ||
+        (supplied == bestSupplied && HarmOf(weapon) > HarmOf(best))) {
+      best = weapon;
+      bestSupplied = supplied;
+    }
   }
   return best;
 }
@@ -175,7 +206,7 @@ bool Shopper::mayRevive() const {
   return GameApp::s_Medal >= kRevivePrice + (step ? Price(step->weapon) : 0);
 }
 
-void Shopper::atOffer(bool bossNext) {
+void Shopper::atOffer() {
   const int gun = GameApp::s_WeaponUse[kGunSlot];
   constexpr int kMostPacks = 20;
   if (WeaponCanUse(gun) && gun == bestOwned(true)) {
@@ -185,7 +216,7 @@ void Shopper::atOffer(bool bossNext) {
       if (!session_.press("On3", 2)) break;
     }
   }
-  const int reserve = bossNext ? 0 : kHealBoxReserve;
+  const int reserve = BossHealth(next_) > 0 ? 0 : kHealBoxReserve;
   while (GameApp::s_Healbox < kMaxHealBoxes &&
          GameApp::s_Money >= WeaponFacts(kHealBox).price + reserve) {
     const int before = GameApp::s_Healbox;

@@ -18,6 +18,8 @@ class Shopper {
  public:
   Shopper(Session& session, int hero) : session_(session), hero_(hero) {}
 
+  // The level that he shops for.
+  void aimAt(int level) { next_ = level; }
   // Whether a visit to the shop would buy or change anything now.
   bool wantsShop() const;
   // In a shop that has come up: equips the best of what is owned, buys what the plan affords next,
@@ -25,7 +27,7 @@ class Shopper {
   void shop();
   // At the post-battle offer, before it is closed: supplies for the next battle. A boss is worth
   // all the heal boxes that he can carry.
-  void atOffer(bool bossNext);
+  void atOffer();
   // Coins still missing for a full battle's supplies: heal boxes and the gun's ammunition.
   int shortfall() const;
   // Whether coming back from a death is worth its medals, which the ranger needs for his weapons.
@@ -37,6 +39,8 @@ class Shopper {
   bool canTake(const ShopStep& step) const;
   // The blade or gun that the plan ranks highest among those owned.
   int bestOwned(bool gun) const;
+  int bulletsWanted(int gun) const;
+  // Coins for the bullets that the best gun lacks.
   int ammunitionWanted() const;
 
   bool take(const ShopStep& step);
@@ -46,6 +50,7 @@ class Shopper {
 
   Session& session_;
   int hero_;
+  int next_ = 0;
 };
 
 }  // namespace playtest

@@ -48,13 +48,30 @@ Moment MomentOf(const CGameControler& game) {
   return {fmt::format("play-{}", game.level.segment + 1), 240};
 }
 
+// Of the boss on the field, or -1.
+int BossHealth(const CGameControler& game) {
+  for (const MonsterInfomation& monster : game.foes.monsters) {
+    if (!IsBoss(monster.kind) || !monster.alive) continue;
+    if (monster.kind != kHydraBoss) return monster.hp;
+    // Its heads die one by one, each with a health of its own.
+    int health = 0;
+    for (int head = 0; head < MonsterInfomation::kPartCount; ++head) {
+      if (monster.partAlive[head])
+        health += monster.partHp[MonsterInfomation::kPartCount - 1 - head];
+    }
+    return health;
+  }
+  return -1;
+}
+
 void LogState(const CGameControler& game, std::string_view outcome) {
   engine::Log(fmt::format(
       "{} in segment {} at ({:.0f}, {:.0f}) after {} s: health {}, heal boxes {}, bullets {}, "
-      "medals {}, kills {}, stars {}",
+      "medals {}, kills {}, stars {}, boss health {}",
       outcome, std::min(game.level.segment + 1, game.level.segmentCount), game.hero.x, game.hero.y,
       game.tally.secondsPlayed(), game.vitals.health, game.vitals.healBoxes,
-      game.arsenal.ammunition, GameApp::s_Medal, game.foes.kills, game.stars.earned()));
+      game.arsenal.ammunition, GameApp::s_Medal, game.foes.kills, game.stars.earned(),
+      BossHealth(game)));
 }
 
 }  // namespace
