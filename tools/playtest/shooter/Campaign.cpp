@@ -134,7 +134,8 @@ class Campaign {
   };
   std::map<int, Yield> yields_;  // Of each level: coins won in its won battles.
   int replaysInARow_ = 0;
-  std::vector<int> shortOf_;  // Levels entered with less than their level runs.
+  std::map<int, int> replaysFor_;  // Made while each goal waited.
+  std::vector<int> shortOf_;       // Levels entered with less than their level runs.
   bool lastLost_ = false;
   std::array<bool, kGalleryFights> galleryWon_{};
   int battles_ = 0;
@@ -338,10 +339,15 @@ Outcome Campaign::fight(int level) {
 }
 
 std::optional<int> Campaign::replayToEarn(int goal) const {
+  // Each replay spends much of what it earns, so a few are worth it and many are not.
   constexpr int kMostReplaysInARow = 3;
+  constexpr int kMostReplaysForAGoal = 6;
   const bool beaten = lastLost_ && tries_.contains(goal) && tries_.at(goal) >= 2;
   const bool bossAhead = IsBoss(goal) && !tries_.contains(goal);
-  if (!(beaten || bossAhead) || replaysInARow_ >= kMostReplaysInARow || shopper_.shortfall() == 0) {
+  const auto replays = replaysFor_.find(goal);
+  const bool tooMany = replays != replaysFor_.end() && replays->second >= kMostReplaysForAGoal;
+  if (!(beaten || bossAhead) || replaysInARow_ >= kMostReplaysInARow || tooMany ||
+      shopper_.shortfall() == 0) {
     return std::nullopt;
   }
   // The surest earner: an ordinary level that has never been lost, left or replayed in vain.
@@ -412,6 +418,7 @@ bool Campaign::run() {
     Tally& tally = tallies_[TallyOf(*target)];
     if (replay) {
       ++replaysInARow_;
+      ++replaysFor_[*target];
       ++tally.replays;
     } else {
       replaysInARow_ = 0;
@@ -428,6 +435,7 @@ bool Campaign::run() {
     noteGear(level, !replay && tries_[level] == 1);
     const int coinsBefore = GameApp::s_Money;
     const Outcome outcome = fight(level);
+    account(*target);
     const bool won = outcome == Outcome::kWon;
     if (won && level >= kFirstGalleryLevel) galleryWon_[level - kFirstGalleryLevel] = true;
     Yield& yield = yields_[level];
