@@ -456,7 +456,6 @@ bool Campaign::run() {
     if (outcome == Outcome::kQuit) continue;
     if (!leaveBattle(level, goal().value_or(level))) return false;
   }
-  if (options_.printGear) fmt::print("{}\n", KitRow(kCampaignEnd, options_.hero, KitHeld()));
   return shortOf_.empty();
 }
 
@@ -487,6 +486,8 @@ std::string Campaign::summary() const {
 bool PlayCampaign(Session& session, const CampaignOptions& options, std::string& summary) {
   Campaign campaign(session, options);
   const bool finished = campaign.run();
+  // Where it ended, whether it finished or not: the gear for the levels that it did not reach.
+  if (options.printGear) fmt::print("{}\n", KitRow(kCampaignEnd, options.hero, KitHeld()));
   summary = campaign.summary();
   return finished;
 }
