@@ -13,16 +13,14 @@ namespace playtest {
 namespace {
 
 // What each hero buys, in order: the most damage for the coin first. A blade never runs dry, and a
-// gun's upgrades make every bullet bought after them hit harder, so they come before a new gun
-// whose bullets cost as much and hit less.
+// gun's upgrades make every bullet bought after them hit harder. The soldier's pistol at its best
+// deals more damage for a coin's worth of bullets than any gun that he could buy, and so does the
+// robot's tri-blaster: past them their coins go on bullets and heal boxes.
 // clang-format off
 const std::vector<ShopStep> kCoinPlans[kHeroCount]{
-  {{kMachete, 1}, {kPistol, 1}, {kMachete, 2}, {kPistol, 2}, {kMachete, 3}, {kPistol, 3},
-   {kSmg, 0}, {kSmg, 1}, {kSmg, 2}, {kSmg, 3}, {kAssaultRifle, 0}, {kAssaultRifle, 1},
-   {kAssaultRifle, 2}, {kAssaultRifle, 3}},
+  {{kMachete, 1}, {kPistol, 1}, {kMachete, 2}, {kPistol, 2}, {kMachete, 3}, {kPistol, 3}},
   {},
-  {{kTriBlaster, 0}, {kTriBlaster, 1}, {kTriBlaster, 2}, {kTriBlaster, 3}, {kShotgun, 0},
-   {kShotgun, 1}},
+  {{kTriBlaster, 0}, {kTriBlaster, 1}, {kTriBlaster, 2}, {kTriBlaster, 3}},
 };
 // The ranger and the robot fight with their own blades whether they own them or not: owning one
 // only lets it be upgraded.
@@ -108,21 +106,21 @@ bool Shopper::canTake(const ShopStep& step) const {
   return PurseFor(step.weapon) >= Price(step.weapon) + reserve;
 }
 
-// The hardest-hitting weapon that he owns, among the guns that he has or can buy a third of the
-// bullets wanted for, if there are any.
+// The blade that hits hardest, and the gun that can deal the most damage with the bullets that he
+// has and can buy: bullets are coins, and a bag holds only so many.
 int Shopper::bestOwned(bool gun) const {
   int best = -1;
-  bool bestSupplied = false;
+  double bestWorth = 0;
   for (int weapon = kMachete; weapon < kWeaponCount; ++weapon) {
     if (IsGun(weapon) != gun || !trade::Owns(weapon) || Exclusive(weapon) != hero_) continue;
     const Weapon& facts = WeaponFacts(weapon);
     const int affordable = gun ? GameApp::s_Money / facts.packPrice * facts.packBullets : 0;
-    const bool supplied =
-        !gun || 3 * (GameApp::s_BulletNum[weapon] + affordable) >= bulletsWanted(weapon);
-    if (best < 0 || (supplied && !bestSupplied) ||
-        (supplied == bestSupplied && HarmOf(weapon) > HarmOf(best))) {
+    const double worth = gun ? static_cast<double>(DamageOf(weapon)) *
+                                   std::min(GameApp::s_BulletNum[weapon] + affordable, kMaxBullets)
+                             : HarmOf(weapon);
+    if (best < 0 || worth > bestWorth) {
       best = weapon;
-      bestSupplied = supplied;
+      bestWorth = worth;
     }
   }
   return best;
@@ -200,9 +198,13 @@ int Shopper::shortfall() const {
   return std::max(HealBoxesMissing() + ammunitionWanted() - GameApp::s_Money, 0);
 }
 
+// A boss is the one place where he pays to come back, and there a battle saved is worth more than
+// an upgrade: a retry costs all the bullets again. But the ranger, whose every weapon is bought
+// with medals, keeps them for his first gun.
 bool Shopper::mayRevive() const {
   constexpr int kRevivePrice = 20;
-  const std::optional<ShopStep> step = hero_ == kRanger ? nextStep(false) : std::nullopt;
+  if (hero_ != kRanger || bestOwned(true) >= 0) return true;
+  const std::optional<ShopStep> step = nextStep(false);
   return GameApp::s_Medal >= kRevivePrice + (step ? Price(step->weapon) : 0);
 }
 
