@@ -321,7 +321,8 @@ bool Campaign::enter(int level) {
 }
 
 Outcome Campaign::fight(int level) {
-  const bool won = PlayEnteredLevel(session_, level, shopper_.mayRevive());
+  // A heavy walker has a health bar too, but only a boss is worth medals.
+  const bool won = PlayEnteredLevel(session_, level, IsBoss(level) && shopper_.mayRevive());
   const engine::Ref<CGameControler> game = CGameControler::GetGameControler();
   if (!game) return Outcome::kLost;
   // He gives up where the bot would not pay to come back.
