@@ -55,10 +55,10 @@ struct Tally {
   int coinsSpent = 0;
   int medalsEarned = 0;
   int medalsSpent = 0;
-  std::vector<std::string> gear;  // On entering each level, the first time.
+  std::vector<std::string> gear;  // On entering each battle.
 };
 
-// Everything a purse gains or loses between two looks, split by sign into earnings and spending.
+// What the player holds of both currencies.
 struct Purse {
   int coins = 0;
   int medals = 0;
@@ -296,7 +296,10 @@ bool Campaign::moveToward(int level) {
         session_.wait(0.5f);
         break;
       }
-      if (chapter < 0) return openGallery(level) || true;
+      if (chapter < 0) {
+        openGallery(level);
+        break;
+      }
       if (carousel->GetLevel() != chapter) {
         TurnCards(session_, carousel->GetLevel() < chapter);
         break;
