@@ -12,6 +12,7 @@
 #include "tools/playtest/Script.h"
 #include "tools/playtest/Session.h"
 #include "tools/playtest/Tour.h"
+#include "tools/playtest/shooter/Campaign.h"
 #include "tools/playtest/shooter/LevelRun.h"
 #include "tools/playtest/tank/Campaign.h"
 
@@ -19,11 +20,17 @@ namespace {
 
 using namespace playtest;
 
-// One way of running playtest. `play` says whether it reached its goal.
+// One way of running playtest. `play` says whether it reached its goal, and may add JSON fields to
+// the last line.
 struct Form {
   CLI::App* command;
-  std::function<bool(Session&)> play;
+  std::function<bool(Session&, std::string&)> play;
 };
+
+template <class Play>
+std::function<bool(Session&, std::string&)> Plain(Play play) {
+  return [play](Session& session, std::string&) { return play(session); };
+}
 
 Form ScriptForm(CLI::App& app) {
   static std::string file;
@@ -31,11 +38,11 @@ Form ScriptForm(CLI::App& app) {
   CLI::App* command = app.add_subcommand("script", "Play a file of touches");
   command->add_option("FILE", file)->required()->check(CLI::ExistingFile);
   command->add_flag("--tank", game.tank, "In the tank game");
-  return {command, [](Session& session) {
+  return {command, Plain([](Session& session) {
             std::ifstream script(file);
             session.launch(host::ApplicationOf(game));
             return PlayScript(session, script);
-          }};
+          })};
 }
 
 Form StageForm(CLI::App& app) {
@@ -45,14 +52,14 @@ Form StageForm(CLI::App& app) {
   command->add_option("N", stage, "0 is the tutorial")->required()->check(CLI::Range(0, 50));
   command->add_option("--missions", missions, "With at least so many of its three missions met")
       ->check(CLI::Range(0, 3));
-  return {command, [](Session& session) { return PlayTankStage(session, stage, missions); }};
+  return {command, Plain([](Session& session) { return PlayTankStage(session, stage, missions); })};
 }
 
 Form TourForm(CLI::App& app) {
   static std::string only;
   CLI::App* command = app.add_subcommand("tour", "Visit every screen of both games");
   command->add_option("--only", only, "Only the legs whose names contain this");
-  return {command, [](Session& session) { return PlayTour(session, only); }};
+  return {command, Plain([](Session& session) { return PlayTour(session, only); })};
 }
 
 Form LevelForm(CLI::App& app) {
@@ -66,7 +73,20 @@ Form LevelForm(CLI::App& app) {
       });
   command->add_option("--hero", hero, "0 the soldier, 1 the ranger, 2 the robot")
       ->check(CLI::Range(0, kHeroCount - 1));
-  return {command, [](Session& session) { return PlayLevel(session, level, hero); }};
+  return {command, Plain([](Session& session) { return PlayLevel(session, level, hero); })};
+}
+
+Form CampaignForm(CLI::App& app) {
+  static CampaignOptions options;
+  CLI::App* command =
+      app.add_subcommand("campaign", "A bot plays the shooter through from a new save");
+  command->add_option("--hero", options.hero, "0 the soldier, 1 the ranger, 2 the robot")
+      ->check(CLI::Range(0, kHeroCount - 1));
+  command->add_flag("--print-gear", options.printGear,
+                    "Print the gear held on entering each level, as rows of the level runs' table");
+  return {command, [](Session& session, std::string& summary) {
+            return PlayCampaign(session, options, summary);
+          }};
 }
 
 Form MonkeyForm(CLI::App& app, const SessionOptions& session) {
@@ -81,22 +101,24 @@ Form MonkeyForm(CLI::App& app, const SessionOptions& session) {
   command->add_option("GAME", game)->required()->check(CLI::IsMember({"shooter", "tank"}));
   command->add_option("--frames", frames, "For how long")->required();
   command->add_option("--save", save, "The save to start from")->check(CLI::IsMember(kSaves));
-  return {command, [&seed = session.seed](Session& played) {
+  return {command, Plain([&seed = session.seed](Session& played) {
             return PlayMonkey(played, {{.tank = game == "tank"}, kSaves.at(save), seed, frames});
-          }};
+          })};
 }
 
 int Play(const Form& form, const SessionOptions& options) {
   bool reached = false;
   std::int64_t frames = 0;
+  std::string summary;
   {
     Session session(options);
-    reached = form.play(session);
+    reached = form.play(session, summary);
     frames = session.frames();
   }
   const std::size_t reports = engine::TakeContentReports().size();
   const char* result = !reached ? "failed" : reports > 0 ? "bad content" : "ok";
-  fmt::print("{{\"result\": \"{}\", \"frames\": {}, \"reports\": {}}}\n", result, frames, reports);
+  fmt::print("{{\"result\": \"{}\", \"frames\": {}, \"reports\": {}{}{}}}\n", result, frames,
+             reports, summary.empty() ? "" : ", ", summary);
   return reached && reports == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -119,7 +141,8 @@ int main(int argc, char** argv) {
     return host::ParseFrame(text) ? "" : "not a size such as 1280x720";
   });
   const Form forms[] = {
-      ScriptForm(app), LevelForm(app), StageForm(app), TourForm(app), MonkeyForm(app, options),
+      ScriptForm(app), LevelForm(app), CampaignForm(app),
+      StageForm(app),  TourForm(app),  MonkeyForm(app, options),
   };
   CLI11_PARSE(app, argc, argv);
 

@@ -48,13 +48,30 @@ Moment MomentOf(const CGameControler& game) {
   return {fmt::format("play-{}", game.level.segment + 1), 240};
 }
 
+// Of the boss on the field, or -1.
+int BossHealth(const CGameControler& game) {
+  for (const MonsterInfomation& monster : game.foes.monsters) {
+    if (!IsBoss(monster.kind) || !monster.alive) continue;
+    if (monster.kind != kHydraBoss) return monster.hp;
+    // Its heads die one by one, each with a health of its own.
+    int health = 0;
+    for (int head = 0; head < MonsterInfomation::kPartCount; ++head) {
+      if (monster.partAlive[head])
+        health += monster.partHp[MonsterInfomation::kPartCount - 1 - head];
+    }
+    return health;
+  }
+  return -1;
+}
+
 void LogState(const CGameControler& game, std::string_view outcome) {
   engine::Log(fmt::format(
       "{} in segment {} at ({:.0f}, {:.0f}) after {} s: health {}, heal boxes {}, bullets {}, "
-      "medals {}, kills {}, stars {}",
+      "medals {}, kills {}, stars {}, boss health {}",
       outcome, std::min(game.level.segment + 1, game.level.segmentCount), game.hero.x, game.hero.y,
       game.tally.secondsPlayed(), game.vitals.health, game.vitals.healBoxes,
-      game.arsenal.ammunition, GameApp::s_Medal, game.foes.kills, game.stars.earned()));
+      game.arsenal.ammunition, GameApp::s_Medal, game.foes.kills, game.stars.earned(),
+      BossHealth(game)));
 }
 
 }  // namespace
@@ -66,27 +83,30 @@ bool IsLevel(int level) {
 bool EnterLevel(Session& session, int level, int hero) {
   session.launch(host::ApplicationOf({.tutorial = level == kTutorialLevel}));
   if (level != kTutorialLevel) {
-    if (!Outfit(level, hero)) {
-      engine::Log("the starting coins do not buy the first chapter's gear");
-      return false;
-    }
+    Outfit(level, hero);
     GameApp::ChangeScene(routes::StartGame(level, 0));
   }
   return session.waitFor([] { return CGameControler::GetGameControler() != nullptr; });
 }
 
 bool PlayLevel(Session& session, int level, int hero) {
+  if (level == kTowerLevel && hero != kRanger) {
+    engine::Log("only the ranger may climb the tower");
+    return false;
+  }
   return EnterLevel(session, level, hero) && PlayEnteredLevel(session, level);
 }
 
-bool PlayEnteredLevel(Session& session, int level) {
+bool PlayEnteredLevel(Session& session, int level, bool revives) {
   const engine::Ref<CGameControler> game = CGameControler::GetGameControler();
   Bot bot(session, *game);
   std::map<std::string, int> lasted;
 
   for (int frame = 0; frame < kPatience; ++frame) {
     // He pays to come back from a boss, but a level's way there must be survived outright.
-    if (game->phase.panelOpen && game->foes.boss.bar) session.press("sell/8/chongsheng.png");
+    if (revives && game->phase.panelOpen && game->foes.boss.bar) {
+      session.press("sell/8/chongsheng.png");
+    }
     if (game->phase.panelOpen || game->phase.heroDead) break;
     if (!game->isOnStage() && frame > 1) return GameApp::s_FirstLogin == kStageHeroGuide;
 

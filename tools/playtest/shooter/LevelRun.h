@@ -12,7 +12,8 @@ bool EnterLevel(Session& session, int level, int hero);
 
 // True when the level was won. Takes a picture of each of its moments, the first time it comes.
 bool PlayLevel(Session& session, int level, int hero);
-// The same, from the first moment of a battle that EnterLevel started.
-bool PlayEnteredLevel(Session& session, int level);
+// The same, from the first moment of a battle that EnterLevel started. Where the bot dies in a boss
+// fight he pays to come back while `revives` lets him and his medals stretch to it.
+bool PlayEnteredLevel(Session& session, int level, bool revives = true);
 
 }  // namespace playtest

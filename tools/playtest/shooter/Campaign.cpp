@@ -1,0 +1,499 @@
+#include "tools/playtest/shooter/Campaign.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <vector>
+
+#include "battle/CGameControler.h"
+#include "battle/Level.h"
+#include "battle/overlays/ccbGameoverMenu.h"
+#include "battle/overlays/ccbGetItemLayer.h"
+#include "core/GameApp.h"
+#include "engine/base/Report.h"
+#include "engine/scene/Director.h"
+#include "frontend/CMainMenu.h"
+#include "frontend/chapters/Chapters.h"
+#include "frontend/chapters/ccbLayer.h"
+#include "frontend/heroes/ccbChoseHero.h"
+#include "frontend/home/ccbLoginMenu.h"
+#include "frontend/shop/ccbShopMenu.h"
+#include "host/Games.h"
+#include "tools/playtest/shooter/CampaignShopping.h"
+#include "tools/playtest/shooter/FrontEnd.h"
+#include "tools/playtest/shooter/Gear.h"
+#include "tools/playtest/shooter/LevelRun.h"
+#include "tools/playtest/shooter/Menus.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+// A player of five battles a day.
+constexpr int kBattlesPerDay = 5;
+// Beyond these the run has failed.
+constexpr int kMostBattles = 200;
+constexpr int kMostTries = 8;
+constexpr int kMostMoves = 40;
+
+// The gallery's fights, and the tower, are tallied as chapters of their own.
+constexpr int kGalleryTally = 4;
+constexpr int kTowerTally = 5;
+constexpr int kGalleryFights = 6;
+
+int TallyOf(int level) {
+  if (level >= kFirstGalleryLevel) return kGalleryTally;
+  if (level == kTowerLevel) return kTowerTally;
+  return levels::Chapter(level);
+}
+
+struct Tally {
+  int battles = 0;
+  int retries = 0;  // After a loss.
+  int replays = 0;  // Of a won level, only to earn.
+  int coinsEarned = 0;
+  int coinsSpent = 0;
+  int medalsEarned = 0;
+  int medalsSpent = 0;
+  std::vector<std::string> gear;  // On entering each battle.
+};
+
+// What the player holds of both currencies.
+struct Purse {
+  int coins = 0;
+  int medals = 0;
+
+  static Purse Now() { return {GameApp::s_Money, GameApp::s_Medal}; }
+};
+
+enum class Place { kElsewhere, kHome, kHeroChoice, kMenus, kBattle };
+
+Place Where() {
+  const engine::Director& director = engine::Director::get();
+  if (director.isChangingScene()) return Place::kElsewhere;
+  const engine::Scene* scene = director.runningScene();
+  if (CGameControler* game = CGameControler::GetGameControler(); game && game->isOnStage())
+    return Place::kBattle;
+  if (ccbChoseHero::s_pccbChoseHero && ccbChoseHero::s_pccbChoseHero->isOnStage())
+    return Place::kHeroChoice;
+  if (CMainMenu::GetScene() && CMainMenu::GetScene() == scene) return Place::kMenus;
+  if (ccbLoginMenu::s_pLogin && ccbLoginMenu::s_pLogin->isOnStage()) return Place::kHome;
+  return Place::kElsewhere;
+}
+
+enum class Outcome { kWon, kLost, kQuit };
+
+bool IsBoss(int level) {
+  return levels::EndsChapter(level) || level == kTowerLevel || level >= kFirstGalleryLevel;
+}
+
+class Campaign {
+ public:
+  Campaign(Session& session, const CampaignOptions& options)
+      : session_(session), options_(options), shopper_(session, options.hero) {}
+
+  bool run();
+  std::string summary() const;
+
+ private:
+  // The next fight to win, or none when the campaign is over.
+  std::optional<int> goal() const;
+  bool isWon(int level) const;
+
+  bool startDay();
+  void spinReel();
+  // On the board that lists what may be claimed, when it is open.
+  void claimAwards(bool boardOpen = false);
+  bool shopFromHome();
+
+  bool enter(int level);
+  bool moveToward(int level);
+  bool openGallery(int level);
+  void chooseHero();
+
+  // From the loading screen to the offer, or out of the level when the bot is stuck in it.
+  Outcome fight(int level);
+  // Buys at the offer, then leaves the battle for the next one.
+  bool leaveBattle(int level, int next);
+  // A won level to play again for its coins, when a bot that cannot pay for his supplies is about
+  // to meet a boss, or keeps being beaten by the goal.
+  std::optional<int> replayToEarn(int goal) const;
+
+  void account(int level);
+  void noteGear(int level, bool first);
+
+  Session& session_;
+  CampaignOptions options_;
+  Shopper shopper_;
+  std::map<int, Tally> tallies_;
+  std::map<int, int> tries_;  // Of each level, until it is won.
+  struct Yield {
+    int coins = 0;
+    int battles = 0;
+    int failures = 0;
+  };
+  std::map<int, Yield> yields_;  // Of each level: coins won in its won battles.
+  int replaysInARow_ = 0;
+  std::map<int, int> replaysFor_;  // Made while each goal waited.
+  std::vector<int> shortOf_;       // Levels entered with less than their level runs.
+  bool lastLost_ = false;
+  std::array<bool, kGalleryFights> galleryWon_{};
+  int battles_ = 0;
+  int battlesToday_ = 0;
+  int hardest_ = 0;
+  int hardestLevel_ = -1;
+  Purse last_;
+};
+
+bool Campaign::isWon(int level) const {
+  if (level >= kFirstGalleryLevel) return galleryWon_[level - kFirstGalleryLevel];
+  return GameApp::s_LevelOpen[level] == kLevelCleared;
+}
+
+std::optional<int> Campaign::goal() const {
+  for (int level = 0; level <= levels::kLastOfCampaign; ++level) {
+    if (!isWon(level)) return level;
+  }
+  // The last gallery fight opens with the tower, which only the ranger may climb.
+  if (options_.hero == kRanger && !isWon(kTowerLevel)) return kTowerLevel;
+  for (int boss = 0; boss < kGalleryFights; ++boss) {
+    const int level = kFirstGalleryLevel + boss;
+    if (boss == kTowerChapter && !isWon(kTowerLevel)) continue;
+    if (!isWon(level)) return level;
+  }
+  return std::nullopt;
+}
+
+// Earnings and spending since the last look go to the chapter of `level`.
+void Campaign::account(int level) {
+  const Purse now = Purse::Now();
+  Tally& tally = tallies_[TallyOf(level)];
+  const auto book = [](int change, int& earned, int& spent) {
+    (change > 0 ? earned : spent) += std::abs(change);
+  };
+  book(now.coins - last_.coins, tally.coinsEarned, tally.coinsSpent);
+  book(now.medals - last_.medals, tally.medalsEarned, tally.medalsSpent);
+  last_ = now;
+}
+
+// On the first entry of a level, the gear is held against what the level runs enter it with.
+void Campaign::noteGear(int level, bool first) {
+  const Kit kit = KitHeld();
+  tallies_[TallyOf(level)].gear.push_back(
+      fmt::format("{{\"level\": {}, {}}}", level, KitJson(kit)));
+  if (!first) return;
+  if (options_.printGear) fmt::print("{}\n", KitRow(level, options_.hero, kit));
+  const std::string missing = Shortfall(level, options_.hero, kit);
+  if (missing.empty()) return;
+  engine::Log(
+      fmt::format("level {} is entered with less than its level run gets: {}", level, missing));
+  shortOf_.push_back(level);
+}
+
+bool Campaign::startDay() {
+  battlesToday_ = 0;
+  shopper_.aimAt(goal().value_or(0));
+  spinReel();
+  claimAwards();
+  return shopFromHome();
+}
+
+void Campaign::spinReel() {
+  constexpr std::string_view kSpin = "tu16/spin.png";
+  if (!session_.findSprite("tu16/mianfei.png") || !session_.press(kSpin)) return;
+  session_.shot(fmt::format("reel-{}", battles_));
+  session_.waitFor([&] { return !session_.findButton(kSpin); }, 20);
+  session_.wait(1);
+  account(goal().value_or(0));
+}
+
+void Campaign::claimAwards(bool boardOpen) {
+  if (Where() != Place::kHome) return;
+  constexpr std::string_view kOnlyClaimable = "tu7/xianshikelingqu.png";
+  // The home screen takes no press while its reel is still on its way out.
+  for (int press = 0; press < 3 && !boardOpen; ++press) {
+    session_.press("tu7/awards.png");
+    boardOpen = session_.waitFor([&] { return session_.findButton(kOnlyClaimable); }, 3);
+    if (boardOpen) session_.press(kOnlyClaimable);
+  }
+  if (!boardOpen) return;
+  session_.wait(1);
+  for (int claim = 0; claim < kMostMoves && session_.press("tu7/weilingqu.png", 2); ++claim) {
+    session_.wait(0.5f);
+  }
+  session_.shot(fmt::format("awards-{}", battles_));
+  session_.press("tu7/back.png");
+  session_.wait(1);
+  account(goal().value_or(0));
+}
+
+bool Campaign::shopFromHome() {
+  if (!shopper_.wantsShop()) return true;
+  if (!session_.press("tu7/shop.png") || !AwaitMenus(session_)) return false;
+  shopper_.shop();
+  account(goal().value_or(0));
+  session_.press("On5");
+  return session_.waitFor([] { return Where() == Place::kHome; });
+}
+
+void Campaign::chooseHero() {
+  session_.wait(1);
+  const auto buttons = session_.buttons();
+  const auto byX = [](const engine::MenuItem* button) { return button->worldBox().x; };
+  std::vector<engine::MenuItem*> choices;
+  for (engine::MenuItem* button : buttons) {
+    if (button->normalPicture() == "tu14/xuanze.png") choices.push_back(button);
+  }
+  if (options_.hero == kRobot) {
+    session_.press("tu14/xuan.png");
+  } else if (!choices.empty()) {
+    const engine::MenuItem* button = options_.hero == kSoldier ? std::ranges::min(choices, {}, byX)
+                                                               : std::ranges::max(choices, {}, byX);
+    session_.tap(button->worldBox().centre());
+  }
+  session_.waitFor([] { return Where() == Place::kMenus; });
+}
+
+bool Campaign::openGallery(int level) {
+  const int boss = level - kFirstGalleryLevel;
+  if (!session_.press("tu/bosses.png")) return false;
+  session_.wait(1);
+  for (int turn = 0; turn < kGalleryFights; ++turn) session_.press("tu/fangxiang1.png", 1);
+  for (int turn = 0; turn < boss; ++turn) session_.press("tu/fangxiang2.png", 1);
+  session_.wait(0.5f);
+  session_.shot(fmt::format("gallery-{}", boss + 1));
+  if (session_.press("tu/tiaozhan21.png", 2)) return true;
+  session_.press("tu/chapters.png");
+  session_.wait(1);
+  return false;
+}
+
+// One move from wherever the game is toward the level's loading screen.
+bool Campaign::moveToward(int level) {
+  switch (Where()) {
+    case Place::kHome: session_.press("tu7/play.png"); break;
+    case Place::kHeroChoice: chooseHero(); break;
+    case Place::kMenus: {
+      if (!AwaitMenus(session_)) return false;
+      const ccbShopMenu* shop = CMainMenu::GetMenuShop();
+      if (shop && shop->IsActive()) {
+        session_.press("On5");
+        session_.wait(1.5f);
+        break;
+      }
+      const int chapter = level >= kFirstGalleryLevel ? -1
+                          : level == kTowerLevel      ? kTowerChapter
+                                                      : levels::Chapter(level);
+      ccbLayer* carousel = CMainMenu::GetMenuMain();
+      if (CMainMenu::GetStatus() == MenuStatus::kLevelPage) {
+        if (carousel->GetLevel() != chapter) {
+          session_.press("On8");
+          session_.wait(1.5f);
+          break;
+        }
+        session_.shot(fmt::format("levels-{}", chapter + 1));
+        TapLevel(session_, level % kLevelsPerChapter);
+        session_.wait(0.5f);
+        break;
+      }
+      if (chapter < 0) {
+        openGallery(level);
+        break;
+      }
+      if (carousel->GetLevel() != chapter) {
+        TurnCards(session_, carousel->GetLevel() < chapter);
+        break;
+      }
+      session_.shot(fmt::format("chapters-{}", chapter + 1));
+      TapCentreCard(session_);
+      break;
+    }
+    case Place::kBattle: return true;
+    case Place::kElsewhere: session_.wait(0.5f); break;
+  }
+  return true;
+}
+
+bool Campaign::enter(int level) {
+  for (int move = 0; move < kMostMoves; ++move) {
+    if (Where() == Place::kBattle) return true;
+    if (!moveToward(level)) return false;
+  }
+  engine::Log(fmt::format("the campaign found no way into level {}", level));
+  return false;
+}
+
+Outcome Campaign::fight(int level) {
+  // A heavy walker has a health bar too, but only a boss is worth medals.
+  const bool won = PlayEnteredLevel(session_, level, IsBoss(level) && shopper_.mayRevive());
+  const engine::Ref<CGameControler> game = CGameControler::GetGameControler();
+  if (!game) return Outcome::kLost;
+  // He gives up where the bot would not pay to come back.
+  if (game->phase.panelOpen) session_.press("sell/guan.png");
+  if (!won && !game->phase.panelOpen && !game->phase.heroDead && !game->overlays.offer) {
+    // Stuck: he leaves the level by its pause menu.
+    session_.back();
+    session_.press("On4");
+    session_.waitFor([] { return Where() != Place::kBattle && Where() != Place::kElsewhere; });
+    return Outcome::kQuit;
+  }
+  session_.waitFor([&] { return game->overlays.offer && game->overlays.offer->IsShown(); }, 40);
+  session_.wait(1.5f);
+  return game->overlays.offer && game->overlays.result->IsWin() ? Outcome::kWon : Outcome::kLost;
+}
+
+std::optional<int> Campaign::replayToEarn(int goal) const {
+  // Each replay spends much of what it earns, so a few are worth it and many are not.
+  constexpr int kMostReplaysInARow = 3;
+  constexpr int kMostReplaysForAGoal = 6;
+  const bool beaten = lastLost_ && tries_.contains(goal) && tries_.at(goal) >= 2;
+  const bool bossAhead = IsBoss(goal) && !tries_.contains(goal);
+  const auto replays = replaysFor_.find(goal);
+  const bool tooMany = replays != replaysFor_.end() && replays->second >= kMostReplaysForAGoal;
+  if (!(beaten || bossAhead) || replaysInARow_ >= kMostReplaysInARow || tooMany ||
+      shopper_.shortfall() == 0) {
+    return std::nullopt;
+  }
+  // The surest earner: an ordinary level that has never been lost, left or replayed in vain.
+  std::optional<int> best;
+  double bestYield = 0;
+  for (const auto& [level, yield] : yields_) {
+    if (IsBoss(level) || yield.failures > 0) continue;
+    const double average = static_cast<double>(yield.coins) / yield.battles;
+    if (average > bestYield) {
+      best = level;
+      bestYield = average;
+    }
+  }
+  return best;
+}
+
+bool Campaign::leaveBattle(int level, int next) {
+  // What the offer sells is saved with the next battle, so a player who stops for the day buys
+  // nothing there.
+  const bool newDay = battlesToday_ >= kBattlesPerDay;
+  shopper_.aimAt(next);
+  if (!newDay) shopper_.atOffer();
+  account(level);
+  session_.shot(fmt::format("offer-{}", battles_));
+  if (newDay) {
+    session_.press("On8");
+    session_.waitFor([] { return Where() != Place::kBattle && Where() != Place::kElsewhere; });
+    session_.wait(1);
+    session_.advanceClock(kSecondsPerDay);
+    session_.restart();
+    if (!ReachHome(session_)) return false;
+    return startDay();
+  }
+  if (session_.findButton("tu7/jiangli/di.png")) {
+    session_.press("tu7/jiangli/di.png");
+    if (!session_.waitFor([] { return Where() == Place::kHome; })) return false;
+    session_.wait(2);
+    claimAwards(true);
+    return shopFromHome();
+  }
+  if (shopper_.wantsShop()) {
+    session_.press("On6");
+    if (!session_.waitFor([] { return Where() == Place::kMenus; }) || !AwaitMenus(session_))
+      return false;
+    session_.waitFor([] { return CMainMenu::GetMenuShop()->IsActive(); });
+    shopper_.shop();
+    account(level);
+    session_.press("On5");
+    session_.wait(1.5f);
+    return true;
+  }
+  session_.press("On8");
+  return session_.waitFor([] { return Where() != Place::kBattle; });
+}
+
+bool Campaign::run() {
+  session_.launch(host::ApplicationOf({}));
+  if (!ReachHome(session_)) return false;
+  // A new player's coins are his first chapter's earnings.
+  last_ = {};
+  if (!startDay()) return false;
+  while (std::optional<int> target = goal()) {
+    if (battles_ >= kMostBattles) return false;
+    shopper_.aimAt(*target);
+    const std::optional<int> replay = replayToEarn(*target);
+    const int level = replay.value_or(*target);
+    if (!enter(level)) return false;
+    Tally& tally = tallies_[TallyOf(*target)];
+    if (replay) {
+      ++replaysInARow_;
+      ++replaysFor_[*target];
+      ++tally.replays;
+    } else {
+      replaysInARow_ = 0;
+      const int tries = ++tries_[level];
+      if (tries > 1) ++tally.retries;
+      if (tries > hardest_) {
+        hardest_ = tries;
+        hardestLevel_ = level;
+      }
+    }
+    ++tally.battles;
+    ++battles_;
+    ++battlesToday_;
+    noteGear(level, !replay && tries_[level] == 1);
+    const int coinsBefore = GameApp::s_Money;
+    const Outcome outcome = fight(level);
+    account(*target);
+    const bool won = outcome == Outcome::kWon;
+    if (won && level >= kFirstGalleryLevel) galleryWon_[level - kFirstGalleryLevel] = true;
+    Yield& yield = yields_[level];
+    if (won) {
+      yield.coins += GameApp::s_Money - coinsBefore;
+      ++yield.battles;
+    } else {
+      ++yield.failures;
+    }
+    if (!replay) lastLost_ = !won;
+    engine::Log(fmt::format("battle {}: level {} {}{}; {} coins, {} medals", battles_, level,
+                            won                         ? "won"
+                            : outcome == Outcome::kQuit ? "left"
+                                                        : "lost",
+                            replay ? " to earn" : fmt::format(" on try {}", tries_[level]),
+                            GameApp::s_Money, GameApp::s_Medal));
+    if (!replay && !won && tries_[level] >= kMostTries) return false;
+    if (outcome == Outcome::kQuit) continue;
+    if (!leaveBattle(level, goal().value_or(level))) return false;
+  }
+  return shortOf_.empty();
+}
+
+std::string Campaign::summary() const {
+  static constexpr const char* kNames[] = {"1", "2", "3", "4", "gallery", "tower"};
+  std::string chapters;
+  for (const auto& [index, tally] : tallies_) {
+    if (!chapters.empty()) chapters += ", ";
+    std::string gear;
+    for (const std::string& row : tally.gear) gear += (gear.empty() ? "" : ", ") + row;
+    chapters += fmt::format(
+        "\"{}\": {{\"battles\": {}, \"retries\": {}, \"replays\": {}, \"coins earned\": {}, "
+        "\"coins spent\": {}, \"medals earned\": {}, \"medals spent\": {}, \"gear\": [{}]}}",
+        kNames[index], tally.battles, tally.retries, tally.replays, tally.coinsEarned,
+        tally.coinsSpent, tally.medalsEarned, tally.medalsSpent, gear);
+  }
+  std::string shortOf;
+  for (int level : shortOf_) shortOf += fmt::format("{}{}", shortOf.empty() ? "" : ", ", level);
+  return fmt::format(
+      "\"hero\": {}, \"battles\": {}, \"hours\": {:.2f}, \"most tries\": {}, "
+      "\"hardest level\": {}, \"short of gear\": [{}], \"chapters\": {{{}}}",
+      options_.hero, battles_, static_cast<double>(session_.frames()) / 60 / 3600, hardest_,
+      hardestLevel_, shortOf, chapters);
+}
+
+}  // namespace
+
+bool PlayCampaign(Session& session, const CampaignOptions& options, std::string& summary) {
+  Campaign campaign(session, options);
+  const bool finished = campaign.run();
+  // Where it ended, whether it finished or not: the gear for the levels that it did not reach.
+  if (options.printGear) fmt::print("{}\n", KitRow(kCampaignEnd, options.hero, KitHeld()));
+  summary = campaign.summary();
+  return finished;
+}
+
+}  // namespace playtest

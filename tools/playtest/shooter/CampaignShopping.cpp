@@ -1,0 +1,229 @@
+#include "tools/playtest/shooter/CampaignShopping.h"
+
+#include "battle/Level.h"
+#include "battle/monsters/MonsterInfomation.h"
+#include "core/GameApp.h"
+#include "core/Weapons.h"
+#include "frontend/CMainMenu.h"
+#include "frontend/shop/Trade.h"
+#include "frontend/shop/ccbShopMenu.h"
+#include "tools/playtest/shooter/Menus.h"
+
+namespace playtest {
+namespace {
+
+// What each hero buys, in order: the most damage for the coin first. A blade never runs dry, and a
+// gun's upgrades make every bullet bought after them hit harder. The soldier's pistol at its best
+// deals more damage for a coin's worth of bullets than any gun that he could buy, and so does the
+// robot's tri-blaster: past them their coins go on bullets and heal boxes.
+// clang-format off
+const std::vector<ShopStep> kCoinPlans[kHeroCount]{
+  {{kMachete, 1}, {kPistol, 1}, {kMachete, 2}, {kPistol, 2}, {kMachete, 3}, {kPistol, 3}},
+  {},
+  {{kTriBlaster, 0}, {kTriBlaster, 1}, {kTriBlaster, 2}, {kTriBlaster, 3}},
+};
+// The ranger and the robot fight with their own blades whether they own them or not: owning one
+// only lets it be upgraded.
+const std::vector<ShopStep> kMedalPlans[kHeroCount]{
+  {{kMinigun, 0}, {kMinigun, 1}, {kDragonSabre, 0}, {kMinigun, 2}, {kDragonSabre, 1},
+   {kMinigun, 3}, {kDragonSabre, 2}, {kDragonSabre, 3}},
+  {{kCrossbow, 0}, {kCrossbow, 1}, {kThornSickle, 0}, {kCrossbow, 2}, {kThornSickle, 1},
+   {kCrossbow, 3}, {kThornSickle, 2}, {kThornSickle, 3}, {kTripleCrossbow, 0},
+   {kTripleCrossbow, 1}, {kTripleCrossbow, 2}, {kTripleCrossbow, 3}, {kWarAxe, 0}},
+  {{kSawLauncher, 0}, {kSawLauncher, 1}, {kRocketFist, 0}, {kSawLauncher, 2}, {kRocketFist, 1},
+   {kSawLauncher, 3}, {kRocketFist, 2}, {kRocketFist, 3}, {kFlamethrower, 0},
+   {kFlamethrower, 1}},
+};
+// clang-format on
+
+// Ammunition for about so much damage is kept, and for a boss's health on top before he is fought.
+constexpr int kDamageKept = 12000;
+constexpr int kPacksReserved = 3;
+// Heal boxes are bought only with this much to spare.
+constexpr int kHealBoxReserve = 1000;
+
+bool Done(const ShopStep& step) {
+  const auto [weapon, level] = step;
+  return trade::Owns(weapon) && GameApp::s_WeaponLevel[weapon] >= level;
+}
+
+int Price(int weapon) { return trade::NextPrice(weapon); }
+
+int DamageOf(int weapon) { return WeaponFacts(weapon).damage.at(GameApp::s_WeaponLevel[weapon]); }
+
+// Per frame of holding the trigger.
+double HarmOf(int weapon) {
+  return static_cast<double>(DamageOf(weapon)) / WeaponFacts(weapon).fireInterval;
+}
+
+// By the boss's chapter: the gallery holds them in the same order, and the tower's is the last.
+constexpr MonsterKind kBosses[]{kChargerBoss, kHydraBoss,   kLeaperBoss,
+                                kSweeperBoss, kCarrierBoss, kLaserBoss};
+
+// The hydra's three heads each have the health of its kind.
+int HealthOf(MonsterKind boss) {
+  return StatsOf(boss).hp * (boss == kHydraBoss ? MonsterInfomation::kPartCount : 1);
+}
+
+int BossHealth(int level) {
+  if (level >= kFirstGalleryLevel) return HealthOf(kBosses[level - kFirstGalleryLevel]);
+  if (level == kTowerLevel) return HealthOf(kLaserBoss);
+  return levels::EndsChapter(level) ? HealthOf(kBosses[levels::Chapter(level)]) : 0;
+}
+
+int HealBoxesMissing() {
+  return (kMaxHealBoxes - GameApp::s_Healbox) * WeaponFacts(kHealBox).price;
+}
+
+}  // namespace
+
+std::optional<ShopStep> Shopper::nextStep(bool coins) const {
+  for (const ShopStep& step : (coins ? kCoinPlans : kMedalPlans)[hero_]) {
+    if (!Done(step)) return step;
+  }
+  return std::nullopt;
+}
+
+int Shopper::bulletsWanted(int gun) const {
+  return std::min((kDamageKept + BossHealth(next_)) / DamageOf(gun), kMaxBullets);
+}
+
+int Shopper::ammunitionWanted() const {
+  const int gun = bestOwned(true);
+  if (gun < 0) return 0;
+  const Weapon& facts = WeaponFacts(gun);
+  const int missing = std::max(bulletsWanted(gun) - GameApp::s_BulletNum[gun], 0);
+  return (missing + facts.packBullets - 1) / facts.packBullets * facts.packPrice;
+}
+
+bool Shopper::canTake(const ShopStep& step) const {
+  const bool coins = WeaponFacts(step.weapon).currency == Currency::kCoins;
+  // Gear comes first, but not at the price of going into a battle unsupplied.
+  const int gun = bestOwned(true);
+  const int ammunition =
+      gun < 0 ? 0 : std::min(ammunitionWanted(), kPacksReserved * WeaponFacts(gun).packPrice);
+  const int reserve = coins ? ammunition + HealBoxesMissing() : 0;
+  return PurseFor(step.weapon) >= Price(step.weapon) + reserve;
+}
+
+// The blade that hits hardest, and the gun that can deal the most damage with the bullets that he
+// has and can buy: bullets are coins, and a bag holds only so many.
+int Shopper::bestOwned(bool gun) const {
+  int best = -1;
+  double bestWorth = 0;
+  for (int weapon = kMachete; weapon < kWeaponCount; ++weapon) {
+    if (IsGun(weapon) != gun || !trade::Owns(weapon) || Exclusive(weapon) != hero_) continue;
+    const Weapon& facts = WeaponFacts(weapon);
+    const int affordable = gun ? GameApp::s_Money / facts.packPrice * facts.packBullets : 0;
+    const double worth = gun ? static_cast<double>(DamageOf(weapon)) *
+                                   std::min(GameApp::s_BulletNum[weapon] + affordable, kMaxBullets)
+                             : HarmOf(weapon);
+    if (best < 0 || worth > bestWorth) {
+      best = weapon;
+      bestWorth = worth;
+    }
+  }
+  return best;
+}
+
+bool Shopper::wantsShop() const {
+  for (bool coins : {true, false}) {
+    if (std::optional<ShopStep> step = nextStep(coins); step && canTake(*step)) return true;
+  }
+  for (bool gun : {true, false}) {
+    const int best = bestOwned(gun);
+    if (best >= 0 && !trade::IsEquipped(best)) return true;
+  }
+  const int gun = bestOwned(true);
+  return gun >= 0 && ammunitionWanted() > 0 && GameApp::s_Money >= WeaponFacts(gun).packPrice;
+}
+
+void Shopper::closeDetail() {
+  if (CMainMenu::GetMenuShop()->IsDetailOpen()) session_.press("On6");
+  session_.wait(0.6f);
+}
+
+bool Shopper::take(const ShopStep& step) {
+  if (!OpenGood(session_, step.weapon)) {
+    closeDetail();
+    return false;
+  }
+  const bool owned = trade::Owns(step.weapon);
+  session_.press(owned ? "tu3/shengji.png" : "tu3/goumai.png");
+  session_.wait(0.5f);
+  closeDetail();
+  return Done(step) || (!owned && trade::Owns(step.weapon));
+}
+
+void Shopper::equip(int weapon) {
+  if (weapon < 0 || trade::IsEquipped(weapon)) return;
+  if (OpenGood(session_, weapon)) {
+    session_.press("tu3/zhuangbei1.png");
+    session_.wait(1.5f);
+  }
+  closeDetail();
+}
+
+void Shopper::fillGun(int gun) {
+  if (gun < 0 || ammunitionWanted() == 0 || GameApp::s_Money < WeaponFacts(gun).packPrice) return;
+  if (!OpenGood(session_, gun)) return closeDetail();
+  session_.press("tu3/wuqizidan1.png");
+  session_.wait(0.4f);
+  constexpr int kMostPacks = 40;
+  for (int pack = 0; pack < kMostPacks && ammunitionWanted() > 0 &&
+                     GameApp::s_Money >= WeaponFacts(gun).packPrice;
+       ++pack) {
+    if (!session_.press("tu3/buy/1.png", 2)) break;
+  }
+  closeDetail();
+}
+
+void Shopper::shop() {
+  session_.wait(1);
+  session_.shot("shop");
+  for (bool coins : {false, true}) {
+    constexpr int kMostDeals = 12;
+    for (int deal = 0; deal < kMostDeals; ++deal) {
+      std::optional<ShopStep> step = nextStep(coins);
+      if (!step || !canTake(*step) || !take(*step)) break;
+    }
+  }
+  equip(bestOwned(false));
+  equip(bestOwned(true));
+  fillGun(bestOwned(true));
+  session_.shot("shop-done");
+}
+
+int Shopper::shortfall() const {
+  return std::max(HealBoxesMissing() + ammunitionWanted() - GameApp::s_Money, 0);
+}
+
+// A boss is the one place where he pays to come back, and there a battle saved is worth more than
+// an upgrade: a retry costs all the bullets again. But the ranger, whose every weapon is bought
+// with medals, keeps them for his first gun.
+bool Shopper::mayRevive() const {
+  constexpr int kRevivePrice = 20;
+  if (hero_ != kRanger || bestOwned(true) >= 0) return true;
+  const std::optional<ShopStep> step = nextStep(false);
+  return GameApp::s_Medal >= kRevivePrice + (step ? Price(step->weapon) : 0);
+}
+
+void Shopper::atOffer() {
+  const int gun = GameApp::s_WeaponUse[kGunSlot];
+  constexpr int kMostPacks = 20;
+  if (WeaponCanUse(gun) && gun == bestOwned(true)) {
+    for (int pack = 0; pack < kMostPacks && ammunitionWanted() > 0 &&
+                       GameApp::s_Money >= WeaponFacts(gun).packPrice;
+         ++pack) {
+      if (!session_.press("On3", 2)) break;
+    }
+  }
+  const int reserve = BossHealth(next_) > 0 ? 0 : kHealBoxReserve;
+  while (GameApp::s_Healbox < kMaxHealBoxes &&
+         GameApp::s_Money >= WeaponFacts(kHealBox).price + reserve) {
+    const int before = GameApp::s_Healbox;
+    if (!session_.press("On2", 2) || GameApp::s_Healbox == before) break;
+  }
+}
+
+}  // namespace playtest

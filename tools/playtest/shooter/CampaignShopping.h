@@ -1,0 +1,56 @@
+// What a sensible player of one hero buys, and where: the shop for gear, the offer after a battle
+// for supplies. Prices and stocks are read from the game; every deal is made by touches.
+#pragma once
+
+#include <optional>
+
+#include "tools/playtest/Session.h"
+
+namespace playtest {
+
+// A weapon bought, then upgraded that far.
+struct ShopStep {
+  int weapon;
+  int level;
+};
+
+class Shopper {
+ public:
+  Shopper(Session& session, int hero) : session_(session), hero_(hero) {}
+
+  // The level that he shops for.
+  void aimAt(int level) { next_ = level; }
+  // Whether a visit to the shop would buy or change anything now.
+  bool wantsShop() const;
+  // In a shop that has come up: equips the best of what is owned, buys what the plan affords next,
+  // and fills the gun.
+  void shop();
+  // At the post-battle offer, before it is closed: supplies for the next battle. A boss is worth
+  // all the heal boxes that he can carry.
+  void atOffer();
+  // Coins still missing for a full battle's supplies: heal boxes and the gun's ammunition.
+  int shortfall() const;
+  // Whether coming back from a death is worth its medals, which the ranger needs for his weapons.
+  bool mayRevive() const;
+
+ private:
+  // The next step of the plan in each currency, or null when the plan is done.
+  std::optional<ShopStep> nextStep(bool coins) const;
+  bool canTake(const ShopStep& step) const;
+  // The blade or gun that the plan ranks highest among those owned.
+  int bestOwned(bool gun) const;
+  int bulletsWanted(int gun) const;
+  // Coins for the bullets that the best gun lacks.
+  int ammunitionWanted() const;
+
+  bool take(const ShopStep& step);
+  void equip(int weapon);
+  void fillGun(int gun);
+  void closeDetail();
+
+  Session& session_;
+  int hero_;
+  int next_ = 0;
+};
+
+}  // namespace playtest
