@@ -159,7 +159,9 @@ bool Bot::keepDistance(const MonsterInfomation& boss) {
   const bool pointless =
       IsCharging(boss) || (boss.kind == kCarrierBoss && !boss.hittable) || IsBesideThreat(game_);
   if (pointless || game_.arsenal.ammunition <= 0) return false;
-  if (gap >= SafeGap(boss) + (game_.controls.direction != 0 ? kSlack : 0)) return false;
+  // Only a retreat goes on a little further: a step taken to turn and face the boss is none.
+  const bool retreating = game_.controls.direction == -side;
+  if (gap >= SafeGap(boss) + (retreating ? kSlack : 0)) return false;
 
   if (RoomToward(hero, -side) > kCornered) {
     // A slow gun is worth turning round for.
