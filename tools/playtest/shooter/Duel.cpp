@@ -12,6 +12,8 @@ namespace playtest {
 namespace {
 
 constexpr float kCornered = 45;
+constexpr int kSweeperWornDown = 15000;
+constexpr float kFallingSoon = 2;
 constexpr float kEarlyJump = 9;  // A second jump at this speed tops out at the aircraft's height.
 
 // Out of reach of the boss's close attacks.
@@ -21,7 +23,9 @@ float SafeGap(const MonsterInfomation& boss) {
     case kCarrierBoss: return 370;
     case kLeaperBoss:
     case kLaserBoss: return 260;
-    case kSweeperBoss: return 148;  // Its bullets pass over whoever stands this near.
+    // Its bullets come down at a slant and pass over whoever stands this near; once it is worn
+    // down they fly flat at head height, and only from afar is there time to jump over them.
+    case kSweeperBoss: return boss.hp > kSweeperWornDown ? 148 : 300;
     default: return 100;
   }
 }
@@ -36,24 +40,62 @@ int RayHeight(const MonsterInfomation& boss) {
   return sweeping ? boss.timers[4] : 0;
 }
 
-bool IsAboutToBeShot(const CGameControler& game, int inFrames) {
-  return std::ranges::any_of(game.foes.projectiles, [&](const Chopper& shot) {
+// Frames until a shot, flying on as it does, would strike him where he stands; 0 when none will
+// within that time.
+int FramesUntilShot(const CGameControler& game, int within) {
+  int soonest = 0;
+  for (const Chopper& shot : game.foes.projectiles) {
     const bool straight =
         shot.thrower == Thrower::kBossBullet || shot.thrower == Thrower::kLeaperBall;
-    const Vec2 soon = shot.position() + Vec2{shot.vx, shot.vy} * inFrames;
-    return straight &&
-           game.hero.box().intersects({soon.x - shot.width / 2, soon.y, shot.width, shot.height});
-  });
+    if (!straight || !shot.armed) continue;
+    const int until = soonest > 0 ? soonest - 1 : within;
+    for (int frames = 1; frames <= until; ++frames) {
+      const Vec2 then = shot.position() + Vec2{shot.vx, shot.vy} * frames;
+      if (game.hero.box().intersects({then.x - shot.width / 2, then.y, shot.width, shot.height})) {
+        soonest = frames;
+        break;
+      }
+    }
+  }
+  return soonest;
+}
+
+// The laser sweeps along the floor in runs of 59 frames with one frame between them, and strikes
+// once a sweep whoever it finds there. A double jump begun two frames before a sweep, the second
+// jump saved until he is about to land, keeps him above it for one whole sweep.
+bool IsLaserDue(const MonsterInfomation& boss) {
+  constexpr int kLastFrameBeforeSweep = -59;
+  const int sweepsLeft = boss.timers[4];
+  return boss.kind == kLaserBoss && boss.timers[0] == kLastFrameBeforeSweep &&
+         (sweepsLeft == 0 || sweepsLeft >= 2);
+}
+
+bool IsShotComing(const CGameControler& game) {
+  constexpr int kBulletLead = 16;
+  return FramesUntilShot(game, kBulletLead) > 0;
 }
 
 // How many jumps, begun now, carry him over what is coming.
 int JumpsToDodge(const CGameControler& game, const MonsterInfomation& boss) {
   constexpr int kLowRay = 40;
+  constexpr int kBallLead = 14;
   if (const int ray = RayHeight(boss)) return ray == kLowRay && boss.timers[0] < -12 ? 2 : 0;
   const bool shockWave = boss.kind == kCarrierBoss && boss.timers[2] < -14 && boss.timers[2] > -24;
   if (shockWave) return 1;
-  if (boss.kind == kLeaperBoss) return IsAboutToBeShot(game, 20) ? 2 : 0;
-  return boss.kind != kLaserBoss && IsAboutToBeShot(game, 12) ? 1 : 0;
+  if (boss.kind == kLaserBoss) return IsLaserDue(boss) ? 2 : 0;
+  if (boss.kind == kLeaperBoss) return FramesUntilShot(game, kBallLead) > 0 ? 2 : 0;
+  return IsShotComing(game) ? 1 : 0;
+}
+
+// The vertical speed at which he makes his next jump.
+float NextJumpAt(const MonsterInfomation& boss) {
+  constexpr float kAtTheTop = 0;
+  constexpr float kAboutToLand = -11;
+  switch (boss.kind) {
+    case kCarrierBoss: return kEarlyJump;
+    case kLaserBoss: return kAboutToLand;
+    default: return kAtTheTop;
+  }
 }
 
 // Whether a drop, an eruption or a slam would catch him if he kept going that way.
@@ -111,8 +153,11 @@ bool Bot::duel() {
     const int side = SideOf(game_, boss->x);
     if (IsCharging(*boss) && boss->facing == -side && Gap(game_, *boss) < 150) leap(1, side);
     if (const int jumps = JumpsToDodge(game_, *boss)) leap(jumps);
-  } else if (hero.jumps < jumpsWanted_ &&
-             hero.vy <= (boss->kind == kCarrierBoss ? kEarlyJump : 0)) {
+  } else if (hero.jumps < jumpsWanted_ && hero.vy <= NextJumpAt(*boss)) {
+    hands_.tap(Button::kJump);
+  } else if (hero.jumps >= jumpsWanted_ && hero.jumps < hero.jumpLimit() &&
+             hero.vy <= kFallingSoon && IsShotComing(game_)) {
+    // The next volley comes before he is down from the last.
     hands_.tap(Button::kJump);
   }
 
