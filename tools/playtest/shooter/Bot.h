@@ -47,6 +47,7 @@ class Bot {
   bool firing_ = false;
   int jumpsWanted_ = 0;
   int crossing_ = 0;  // The way in which he is leaping over a boss.
+  bool bladeHeld_ = false;
 };
 
 }  // namespace playtest

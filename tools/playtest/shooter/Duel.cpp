@@ -17,12 +17,15 @@ constexpr float kFallingSoon = 2;
 constexpr float kEarlyJump = 9;  // A second jump at this speed tops out at the aircraft's height.
 
 // Out of reach of the boss's close attacks.
-float SafeGap(const MonsterInfomation& boss) {
+float SafeGap(const CGameControler& game, const MonsterInfomation& boss) {
+  // He jumps its slam and its blow, and so can stand within reach of a short-ranged gun.
+  constexpr float kBeyondTheBlow = 150;
+  const bool shortGun = !game.arsenal.gun.visibleBullet;
   switch (boss.kind) {
     case kHydraBoss: return 430;
     case kCarrierBoss: return 370;
-    case kLeaperBoss:
-    case kLaserBoss: return 260;
+    case kLeaperBoss: return 260;
+    case kLaserBoss: return shortGun ? kBeyondTheBlow : 260;
     // Its bullets come down at a slant and pass over whoever stands this near; once it is worn
     // down they fly flat at head height, and only from afar is there time to jump over them.
     case kSweeperBoss: return boss.hp > kSweeperWornDown ? 148 : 300;
@@ -70,6 +73,18 @@ bool IsLaserDue(const MonsterInfomation& boss) {
          (sweepsLeft == 0 || sweepsLeft >= 2);
 }
 
+// Jumps begun at these frames of its attacks carry him over the slam, which reaches 150 up, and
+// the blow, which reaches 100 up, for as long as they strike.
+int LaserBossJumps(const CGameControler& game, const MonsterInfomation& boss) {
+  constexpr int kSlamBegun = -1;
+  constexpr float kSlamReach = 250;
+  constexpr int kBlowLifts = -17;
+  constexpr float kBlowReach = 140;
+  if (IsLaserDue(boss)) return 2;
+  if (boss.timers[2] == kSlamBegun && Gap(game, boss) < kSlamReach) return 2;
+  return boss.timers[1] == kBlowLifts && Gap(game, boss) < kBlowReach ? 1 : 0;
+}
+
 bool IsShotComing(const CGameControler& game) {
   constexpr int kBulletLead = 16;
   return FramesUntilShot(game, kBulletLead) > 0;
@@ -82,7 +97,7 @@ int JumpsToDodge(const CGameControler& game, const MonsterInfomation& boss) {
   if (const int ray = RayHeight(boss)) return ray == kLowRay && boss.timers[0] < -12 ? 2 : 0;
   const bool shockWave = boss.kind == kCarrierBoss && boss.timers[2] < -14 && boss.timers[2] > -24;
   if (shockWave) return 1;
-  if (boss.kind == kLaserBoss) return IsLaserDue(boss) ? 2 : 0;
+  if (boss.kind == kLaserBoss) return LaserBossJumps(game, boss);
   if (boss.kind == kLeaperBoss) return FramesUntilShot(game, kBallLead) > 0 ? 2 : 0;
   return IsShotComing(game) ? 1 : 0;
 }
@@ -90,10 +105,11 @@ int JumpsToDodge(const CGameControler& game, const MonsterInfomation& boss) {
 // The vertical speed at which he makes his next jump.
 float NextJumpAt(const MonsterInfomation& boss) {
   constexpr float kAtTheTop = 0;
-  constexpr float kAboutToLand = -11;
+  constexpr float kAboutToLand = -11;     // Over the laser.
+  constexpr float kJustBeforeTheTop = 1;  // Over the slam, which he leaves for as late as can be.
   switch (boss.kind) {
     case kCarrierBoss: return kEarlyJump;
-    case kLaserBoss: return kAboutToLand;
+    case kLaserBoss: return boss.timers[0] <= 0 ? kAboutToLand : kJustBeforeTheTop;
     default: return kAtTheTop;
   }
 }
@@ -161,11 +177,14 @@ bool Bot::duel() {
     hands_.tap(Button::kJump);
   }
 
+  // A swing of the blade would cost him the jump that he still has to make.
+  bladeHeld_ = hero.jumps < jumpsWanted_;
   if (crossing_ != 0) {
     hands_.walk(crossing_);
   } else if (!sidestep(*boss) && !keepDistance(*boss)) {
     attack(*boss);
   }
+  bladeHeld_ = false;
   return true;
 }
 
@@ -206,7 +225,7 @@ bool Bot::keepDistance(const MonsterInfomation& boss) {
   if (pointless || game_.arsenal.ammunition <= 0) return false;
   // Only a retreat goes on a little further: a step taken to turn and face the boss is none.
   const bool retreating = game_.controls.direction == -side;
-  if (gap >= SafeGap(boss) + (retreating ? kSlack : 0)) return false;
+  if (gap >= SafeGap(game_, boss) + (retreating ? kSlack : 0)) return false;
 
   if (RoomToward(hero, -side) > kCornered) {
     // A slow gun is worth turning round for.
