@@ -85,6 +85,14 @@ int LaserBossJumps(const CGameControler& game, const MonsterInfomation& boss) {
   return boss.timers[1] == kBlowLifts && Gap(game, boss) < kBlowReach ? 1 : 0;
 }
 
+// The carrier's stomp lands 30 frames after it begins, and spares a hero 100 up: a jump begun
+// halfway there is at that height when it lands.
+bool IsStompDue(const CGameControler& game, const MonsterInfomation& boss) {
+  constexpr int kJumpAt = -13;
+  constexpr float kStompReach = 360;
+  return boss.kind == kCarrierBoss && boss.timers[1] == kJumpAt && Gap(game, boss) < kStompReach;
+}
+
 bool IsShotComing(const CGameControler& game) {
   constexpr int kBulletLead = 16;
   return FramesUntilShot(game, kBulletLead) > 0;
@@ -96,7 +104,7 @@ int JumpsToDodge(const CGameControler& game, const MonsterInfomation& boss) {
   constexpr int kBallLead = 14;
   if (const int ray = RayHeight(boss)) return ray == kLowRay && boss.timers[0] < -12 ? 2 : 0;
   const bool shockWave = boss.kind == kCarrierBoss && boss.timers[2] < -14 && boss.timers[2] > -24;
-  if (shockWave) return 1;
+  if (shockWave || IsStompDue(game, boss)) return 1;
   if (boss.kind == kLaserBoss) return LaserBossJumps(game, boss);
   if (boss.kind == kLeaperBoss) return FramesUntilShot(game, kBallLead) > 0 ? 2 : 0;
   return IsShotComing(game) ? 1 : 0;
@@ -141,12 +149,41 @@ bool WouldBeCrushed(const CGameControler& game, const MonsterInfomation& boss, i
   return slamming && isNear(std::max(1.0f, (boss.y - boss.homeY - 100) / 10), boss.x, 100);
 }
 
+// The breaths of its first two heads, which slow or cage him, catch him only from 141 to 409
+// in front of it; while one comes the others wait, and he steps in under it.
+bool IsBreathing(const MonsterInfomation& boss) {
+  constexpr int kFirstBreath = 3;
+  constexpr int kHarmlessHead = 2;
+  if (boss.kind != kHydraBoss) return false;
+  for (int head = 0; head < kHarmlessHead; ++head) {
+    if (boss.partAlive[head] && boss.timers[kFirstBreath + head] <= 0) return true;
+  }
+  return false;
+}
+
+bool IsBreathComing(const CGameControler& game, const MonsterInfomation& boss) {
+  constexpr float kUnderTheBreath = 135;
+  return IsBreathing(boss) && Gap(game, boss) > kUnderTheBreath;
+}
+
 bool IsBesideThreat(const CGameControler& game) {
   return std::ranges::any_of(game.foes.projectiles, [&](const Chopper& shot) {
     const bool live = shot.thrower == Thrower::kHydraDrop ||
                       (shot.thrower == Thrower::kEruption && shot.state > -52);
     return live && std::abs(shot.x - game.hero.x) < 100;
   });
+}
+
+// The hydra's heads bite within 150, the sweeper's fist reaches 140: a blade reaches a little
+// further. The others strike all round them, or are jumped.
+float NearestForBlade(const MonsterInfomation& boss) {
+  constexpr float kOutOfBite = 152;
+  constexpr float kOutOfFist = 142;
+  switch (boss.kind) {
+    case kHydraBoss: return IsBreathing(boss) ? 0 : kOutOfBite;
+    case kSweeperBoss: return kOutOfFist;
+    default: return 0;
+  }
 }
 
 float RoomToward(const HeroMotion& hero, int side) {
@@ -283,9 +320,19 @@ void Bot::attack(const MonsterInfomation& boss) {
     return swatDown(*flier);
   }
   if (GunReaches(game_, boss)) return strike(kGunSlot, boss.x);
-  if (BladeReaches(game_, boss)) return strike(kBladeSlot, boss.x);
-  const bool inTheAir = hero.jumps > 0 && game_.arsenal.ammunition > 0;
-  hands_.walk(inTheAir ? 0 : SideOf(game_, boss.x));
+
+  // With the blade he stands as near as is safe, and nearer while the hydra breathes.
+  constexpr float kSlack = 10;
+  const int side = SideOf(game_, boss.x);
+  const bool retreating = game_.controls.direction == -side;
+  if (Gap(game_, boss) < NearestForBlade(boss) + (retreating ? kSlack : 0)) {
+    return hands_.walk(-side);
+  }
+  if (BladeReaches(game_, boss) && !IsBreathComing(game_, boss)) {
+    return strike(kBladeSlot, boss.x);
+  }
+  // Walking on while he jumps what comes would take him into it sooner than he has risen.
+  hands_.walk(hero.jumps > 0 && jumpsWanted_ > 0 ? 0 : side);
 }
 
 }  // namespace playtest
