@@ -43,9 +43,11 @@ int RayHeight(const MonsterInfomation& boss) {
   return sweeping ? boss.timers[4] : 0;
 }
 
-// Frames until a shot, flying on as it does, would strike him where he stands; 0 when none will
-// within that time.
-int FramesUntilShot(const CGameControler& game, int within) {
+// Frames until a shot, flying on as it does, would strike him where he stands, or `above` him;
+// 0 when none will within that time.
+int FramesUntilShot(const CGameControler& game, int within, float above = 0) {
+  Rect hero = game.hero.box();
+  hero.height += above;
   int soonest = 0;
   for (const Chopper& shot : game.foes.projectiles) {
     const bool straight =
@@ -54,7 +56,7 @@ int FramesUntilShot(const CGameControler& game, int within) {
     const int until = soonest > 0 ? soonest - 1 : within;
     for (int frames = 1; frames <= until; ++frames) {
       const Vec2 then = shot.position() + Vec2{shot.vx, shot.vy} * frames;
-      if (game.hero.box().intersects({then.x - shot.width / 2, then.y, shot.width, shot.height})) {
+      if (hero.intersects({then.x - shot.width / 2, then.y, shot.width, shot.height})) {
         soonest = frames;
         break;
       }
@@ -93,9 +95,41 @@ bool IsStompDue(const CGameControler& game, const MonsterInfomation& boss) {
   return boss.kind == kCarrierBoss && boss.timers[1] == kJumpAt && Gap(game, boss) < kStompReach;
 }
 
-bool IsShotComing(const CGameControler& game) {
+bool IsWornDownSweeper(const MonsterInfomation& boss) {
+  return boss.kind == kSweeperBoss && boss.hp <= kSweeperWornDown;
+}
+
+// Once worn down the sweeper fires flat at head height from close before it: a hero near
+// enough to be in the way has no time to see those bullets come, only the volley.
+int FramesUntilVolley(const CGameControler& game, const MonsterInfomation& boss) {
+  constexpr int kBulletsLeave = -10;
+  constexpr float kFrontMuzzle = 138;
+  constexpr float kReach = kFrontMuzzle + kHeroHalfWidth + 5;
+  constexpr float kBulletSpeed = 8;
+  const int timer = boss.timers[1];
+  if (!IsWornDownSweeper(boss) || timer < kBulletsLeave) return 0;
+  const int untilFired = timer - kBulletsLeave + 1;
+  return untilFired + static_cast<int>(std::max(0.0f, Gap(game, boss) - kReach) / kBulletSpeed);
+}
+
+// A swing of the blade roots him until it ends, and so must end before he has to jump.
+bool HasTimeToSwing(const CGameControler& game, const MonsterInfomation& boss) {
+  constexpr int kLead = 16;
+  const int swing = game.arsenal.blade.interval;
+  const int volley = FramesUntilVolley(game, boss);
+  return FramesUntilShot(game, swing + kLead) == 0 && (volley == 0 || volley > swing + kLead);
+}
+
+// A single jump keeps him clear of those two bullets if it begins this long before the first.
+bool IsShotComing(const CGameControler& game, const MonsterInfomation& boss) {
   constexpr int kBulletLead = 16;
-  return FramesUntilShot(game, kBulletLead) > 0;
+  constexpr int kVolleyLead = 12;
+  if (!IsWornDownSweeper(boss)) return FramesUntilShot(game, kBulletLead) > 0;
+  // The higher of the two passes just over his head, but not over his jump.
+  constexpr float kHigherBullet = 20;
+  const int volley = FramesUntilVolley(game, boss);
+  if (volley == 0) return FramesUntilShot(game, kVolleyLead, kHigherBullet) > 0;
+  return volley <= kVolleyLead;
 }
 
 // How many jumps, begun now, carry him over what is coming.
@@ -107,7 +141,7 @@ int JumpsToDodge(const CGameControler& game, const MonsterInfomation& boss) {
   if (shockWave || IsStompDue(game, boss)) return 1;
   if (boss.kind == kLaserBoss) return LaserBossJumps(game, boss);
   if (boss.kind == kLeaperBoss) return FramesUntilShot(game, kBallLead) > 0 ? 2 : 0;
-  return IsShotComing(game) ? 1 : 0;
+  return IsShotComing(game, boss) ? 1 : 0;
 }
 
 // The vertical speed at which he makes his next jump.
@@ -209,7 +243,7 @@ bool Bot::duel() {
   } else if (hero.jumps < jumpsWanted_ && hero.vy <= NextJumpAt(*boss)) {
     hands_.tap(Button::kJump);
   } else if (hero.jumps >= jumpsWanted_ && hero.jumps < hero.jumpLimit() &&
-             hero.vy <= kFallingSoon && IsShotComing(game_)) {
+             hero.vy <= kFallingSoon && IsShotComing(game_, *boss)) {
     // The next volley comes before he is down from the last.
     hands_.tap(Button::kJump);
   }
@@ -253,22 +287,22 @@ bool Bot::sidestep(const MonsterInfomation& boss) {
 }
 
 bool Bot::keepDistance(const MonsterInfomation& boss) {
-  constexpr float kSlack = 15;  // Once he has started to retreat he goes a little further.
+  constexpr float kSlack = 15;       // Once he has started to retreat he goes a little further.
+  constexpr float kTurningStep = 6;  // And he may take a step in to turn and face the boss.
   const HeroMotion& hero = game_.hero;
   const int side = SideOf(game_, boss.x);
   const float gap = Gap(game_, boss);
   const bool pointless =
       IsCharging(boss) || (boss.kind == kCarrierBoss && !boss.hittable) || IsBesideThreat(game_);
   if (pointless || game_.arsenal.ammunition <= 0) return false;
-  // Only a retreat goes on a little further: a step taken to turn and face the boss is none.
   const bool retreating = game_.controls.direction == -side;
-  if (gap >= SafeGap(game_, boss) + (retreating ? kSlack : 0)) return false;
+  if (gap >= SafeGap(game_, boss) + (retreating ? kSlack : -kTurningStep)) return false;
 
   if (RoomToward(hero, -side) > kCornered) {
     // A slow gun is worth turning round for.
     const Arsenal& arsenal = game_.arsenal;
-    firing_ =
-        draw(kGunSlot) && arsenal.attackTimer <= 0 && arsenal.gun.interval >= 12 && boss.hittable;
+    firing_ = draw(kGunSlot) && arsenal.attackTimer <= 0 && arsenal.gun.interval >= 12 &&
+              boss.hittable && GunReaches(game_, boss);
     hands_.walk(firing_ ? side : -side);
     return true;
   }
@@ -329,6 +363,7 @@ void Bot::attack(const MonsterInfomation& boss) {
     return hands_.walk(-side);
   }
   if (BladeReaches(game_, boss) && !IsBreathComing(game_, boss)) {
+    if (!HasTimeToSwing(game_, boss)) return hands_.walk(0);
     return strike(kBladeSlot, boss.x);
   }
   // Walking on while he jumps what comes would take him into it sooner than he has risen.
