@@ -14,6 +14,7 @@ namespace {
 constexpr float kCornered = 45;
 constexpr int kSweeperWornDown = 15000;
 constexpr float kFallingSoon = 2;
+constexpr int kBlowLands = -11;  // The last frame at which a jump in the air still helps.
 constexpr float kEarlyJump = 9;  // A second jump at this speed tops out at the aircraft's height.
 
 // Out of reach of the boss's close attacks.
@@ -93,6 +94,18 @@ bool IsStompDue(const CGameControler& game, const MonsterInfomation& boss) {
   constexpr int kJumpAt = -13;
   constexpr float kStompReach = 360;
   return boss.kind == kCarrierBoss && boss.timers[1] == kJumpAt && Gap(game, boss) < kStompReach;
+}
+
+// The giant's blow lands 12 frames after it begins, as far as 180 in front of it, but not on a
+// hero more than 44 up.
+bool IsGiantSwinging(const CGameControler& game, int lastToJump = -8) {
+  constexpr float kBlowReach = 190;
+  constexpr float kSpared = 60;
+  return Nearest(game, game.hero.position(), [&](const MonsterInfomation& monster) {
+    return monster.kind == kHeavyWalker && Gap(game, monster) < kBlowReach &&
+           game.hero.y - monster.y < kSpared && monster.attackCycle < 0 &&
+           monster.attackCycle >= lastToJump;
+  });
 }
 
 bool IsWornDownSweeper(const MonsterInfomation& boss) {
@@ -240,10 +253,12 @@ bool Bot::duel() {
     const int side = SideOf(game_, boss->x);
     if (IsCharging(*boss) && boss->facing == -side && Gap(game_, *boss) < 150) leap(1, side);
     if (const int jumps = JumpsToDodge(game_, *boss)) leap(jumps);
+    if (IsGiantSwinging(game_)) leap(1);
   } else if (hero.jumps < jumpsWanted_ && hero.vy <= NextJumpAt(*boss)) {
     hands_.tap(Button::kJump);
   } else if (hero.jumps >= jumpsWanted_ && hero.jumps < hero.jumpLimit() &&
-             hero.vy <= kFallingSoon && IsShotComing(game_, *boss)) {
+             hero.vy <= kFallingSoon &&
+             (IsShotComing(game_, *boss) || IsGiantSwinging(game_, kBlowLands))) {
     // The next volley comes before he is down from the last.
     hands_.tap(Button::kJump);
   }
