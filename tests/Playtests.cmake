@@ -28,5 +28,9 @@ foreach(level RANGE 0 4)
   add_playtest(level ${level} --hero 1)
   add_playtest(level ${level} --hero 2)
 endforeach()
+# The robot's fist and short guns meet the bosses at close quarters.
+foreach(level 17 23 57 58)
+  add_playtest(level ${level} --hero 2)
+endforeach()
 
 add_playtest(tour)

@@ -238,6 +238,29 @@ float RoomToward(const HeroMotion& hero, int side) {
   return hero.rightLimit > 0 ? hero.rightLimit - hero.x - 200 : kScreenWidth - hero.screenX;
 }
 
+// Follows a grenade thrown now: true when it would burst on the boss, or blast the ground near
+// enough to it. Either way every monster within reach of the blast is hurt, shielded or not.
+bool GrenadeWouldHurt(const CGameControler& game, const MonsterInfomation& boss) {
+  constexpr int kLongestFlight = 90;
+  constexpr float kBlastReach = 190;
+  constexpr Size kFuseBox{40, 40};
+  const HeroMotion& hero = game.hero;
+  HeroMotion probe = hero;
+  const float facing = hero.facing;
+  Vec2 place = hero.position() + (hero.robot ? Vec2{56 * facing, 96} : Vec2{0, 58.666668f});
+  Vec2 velocity = hero.robot ? Vec2{9 * facing, 3.8f} : Vec2{7.6f * facing, 3.8f};
+  const float gravity = hero.robot ? 0.6f : 0.8f;
+  for (int frame = 0; frame < kLongestFlight; ++frame) {
+    place += velocity;
+    velocity.y -= gravity;
+    if (Rect::around(place, kFuseBox).intersects(boss.box())) return true;
+    if (InWall(game.stage.front->GetSolids(), probe, {place.x, place.y - 5, 10, 10})) {
+      return Distance(place, boss.position()) < kBlastReach;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool Bot::duel() {
@@ -263,6 +286,7 @@ bool Bot::duel() {
     hands_.tap(Button::kJump);
   }
 
+  lobGrenade(*boss);
   // A swing of the blade would cost him the jump that he still has to make.
   bladeHeld_ = hero.jumps < jumpsWanted_;
   if (crossing_ != 0) {
@@ -272,6 +296,17 @@ bool Bot::duel() {
   }
   bladeHeld_ = false;
   return true;
+}
+
+// In the air a grenade leaves his hand at once; on the ground the throw holds him a moment.
+void Bot::lobGrenade(const MonsterInfomation& boss) {
+  const Arsenal& arsenal = game_.arsenal;
+  const HeroMotion& hero = game_.hero;
+  const bool ready = arsenal.grenades > 0 && !arsenal.grenade.sprite && arsenal.throwTimer == 0 &&
+                     hero.knockBack == 0 && !arsenal.isSwinging();
+  if (!ready || hero.facing != SideOf(game_, boss.x) || !GrenadeWouldHurt(game_, boss)) return;
+  if (hero.jumps == 0 && !HasTimeToSwing(game_, boss)) return;
+  hands_.tap(Button::kGrenade);
 }
 
 // The tutorial's supply comes only to a hero who has had to heal.
