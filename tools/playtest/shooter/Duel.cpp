@@ -44,26 +44,46 @@ int RayHeight(const MonsterInfomation& boss) {
   return sweeping ? boss.timers[4] : 0;
 }
 
-// Frames until a shot, flying on as it does, would strike him where he stands, or `above` him;
-// 0 when none will within that time.
-int FramesUntilShot(const CGameControler& game, int within, float above = 0) {
+// A bullet that comes down steeply, as the aircraft's do, is better walked under than jumped.
+enum class Slope { kAny, kShallow, kSteep };
+
+bool IsSteep(const Chopper& shot) {
+  constexpr float kSteepness = 0.6f;
+  return shot.thrower == Thrower::kBossBullet && shot.vy < -kSteepness * std::abs(shot.vx);
+}
+
+// The first shot that, flying on as it does, would strike him where he stands, or `above` him,
+// within that many frames; null when none will.
+const Chopper* FirstShot(const CGameControler& game, int within, Slope slope = Slope::kAny,
+                         float above = 0, int* frames = nullptr) {
   Rect hero = game.hero.box();
   hero.height += above;
-  int soonest = 0;
+  const Chopper* first = nullptr;
+  int soonest = within + 1;
   for (const Chopper& shot : game.foes.projectiles) {
     const bool straight =
         shot.thrower == Thrower::kBossBullet || shot.thrower == Thrower::kLeaperBall;
-    if (!straight || !shot.armed) continue;
-    const int until = soonest > 0 ? soonest - 1 : within;
-    for (int frames = 1; frames <= until; ++frames) {
-      const Vec2 then = shot.position() + Vec2{shot.vx, shot.vy} * frames;
+    const bool fits = slope == Slope::kAny || IsSteep(shot) == (slope == Slope::kSteep);
+    if (!straight || !shot.armed || !fits) continue;
+    for (int ahead = 1; ahead < soonest; ++ahead) {
+      const Vec2 then = shot.position() + Vec2{shot.vx, shot.vy} * ahead;
       if (hero.intersects({then.x - shot.width / 2, then.y, shot.width, shot.height})) {
-        soonest = frames;
+        soonest = ahead;
+        first = &shot;
         break;
       }
     }
   }
-  return soonest;
+  if (frames) *frames = first ? soonest : 0;
+  return first;
+}
+
+// Frames until the first of those shots strikes; 0 when none will.
+int FramesUntilShot(const CGameControler& game, int within, Slope slope = Slope::kAny,
+                    float above = 0) {
+  int frames = 0;
+  FirstShot(game, within, slope, above, &frames);
+  return frames;
 }
 
 // The laser sweeps along the floor in runs of 59 frames with one frame between them, and strikes
@@ -137,11 +157,11 @@ bool HasTimeToSwing(const CGameControler& game, const MonsterInfomation& boss) {
 bool IsShotComing(const CGameControler& game, const MonsterInfomation& boss) {
   constexpr int kBulletLead = 16;
   constexpr int kVolleyLead = 12;
-  if (!IsWornDownSweeper(boss)) return FramesUntilShot(game, kBulletLead) > 0;
+  if (!IsWornDownSweeper(boss)) return FramesUntilShot(game, kBulletLead, Slope::kShallow) > 0;
   // The higher of the two passes just over his head, but not over his jump.
   constexpr float kHigherBullet = 20;
   const int volley = FramesUntilVolley(game, boss);
-  if (volley == 0) return FramesUntilShot(game, kVolleyLead, kHigherBullet) > 0;
+  if (volley == 0) return FramesUntilShot(game, kVolleyLead, Slope::kShallow, kHigherBullet) > 0;
   return volley <= kVolleyLead;
 }
 
@@ -328,6 +348,12 @@ void Bot::leap(int jumps, int direction) {
 }
 
 bool Bot::sidestep(const MonsterInfomation& boss) {
+  // Walking toward where it comes from takes him under its path, which is higher there.
+  constexpr int kWalkUnder = 30;
+  if (const Chopper* shot = FirstShot(game_, kWalkUnder, Slope::kSteep); shot && shot->vx != 0) {
+    hands_.walk(shot->vx > 0 ? -1 : 1);
+    return true;
+  }
   if (!WouldBeCrushed(game_, boss, 0)) return false;
   const int way = game_.controls.direction != 0 ? game_.controls.direction : -SideOf(game_, boss.x);
   const bool turns = WouldBeCrushed(game_, boss, way) && !WouldBeCrushed(game_, boss, -way);
