@@ -14,7 +14,7 @@ namespace {
 constexpr float kCornered = 45;
 constexpr int kSweeperWornDown = 15000;
 constexpr float kFallingSoon = 2;
-constexpr int kBlowLands = -11;  // The last frame at which a jump in the air still helps.
+constexpr int kGiantBlowLands = -11;  // The last frame at which a jump in the air still helps.
 constexpr float kEarlyJump = 9;  // A second jump at this speed tops out at the aircraft's height.
 
 // Out of reach of the boss's close attacks.
@@ -153,7 +153,8 @@ bool HasTimeToSwing(const CGameControler& game, const MonsterInfomation& boss) {
   return FramesUntilShot(game, swing + kLead) == 0 && (volley == 0 || volley > swing + kLead);
 }
 
-// A single jump keeps him clear of those two bullets if it begins this long before the first.
+// Whether a single jump, begun now, carries him over the next shot. The worn-down sweeper's two
+// flat bullets are cleared by one that begins a little before the first arrives.
 bool IsShotComing(const CGameControler& game, const MonsterInfomation& boss) {
   constexpr int kBulletLead = 16;
   constexpr int kVolleyLead = 12;
@@ -261,18 +262,25 @@ float RoomToward(const HeroMotion& hero, int side) {
 // Follows a grenade thrown now: true when it would burst on the boss, or blast the ground near
 // enough to it. Either way every monster within reach of the blast is hurt, shielded or not.
 bool GrenadeWouldHurt(const CGameControler& game, const MonsterInfomation& boss) {
+  struct Toss {
+    Vec2 hand;
+    Vec2 velocity;
+    float gravity;
+  };
+  constexpr Toss kHandThrow{{0, 58.67f}, {7.6f, 3.8f}, 0.8f};
+  constexpr Toss kRobotLaunch{{56, 96}, {9, 3.8f}, 0.6f};
   constexpr int kLongestFlight = 90;
   constexpr float kBlastReach = 190;
   constexpr Size kFuseBox{40, 40};
   const HeroMotion& hero = game.hero;
+  const Toss& toss = hero.robot ? kRobotLaunch : kHandThrow;
+  const auto ahead = [&](Vec2 v) { return Vec2{v.x * hero.facing, v.y}; };
   HeroMotion probe = hero;
-  const float facing = hero.facing;
-  Vec2 place = hero.position() + (hero.robot ? Vec2{56 * facing, 96} : Vec2{0, 58.666668f});
-  Vec2 velocity = hero.robot ? Vec2{9 * facing, 3.8f} : Vec2{7.6f * facing, 3.8f};
-  const float gravity = hero.robot ? 0.6f : 0.8f;
+  Vec2 place = hero.position() + ahead(toss.hand);
+  Vec2 velocity = ahead(toss.velocity);
   for (int frame = 0; frame < kLongestFlight; ++frame) {
     place += velocity;
-    velocity.y -= gravity;
+    velocity.y -= toss.gravity;
     if (Rect::around(place, kFuseBox).intersects(boss.box())) return true;
     if (InWall(game.stage.front->GetSolids(), probe, {place.x, place.y - 5, 10, 10})) {
       return Distance(place, boss.position()) < kBlastReach;
@@ -301,7 +309,7 @@ bool Bot::duel() {
     hands_.tap(Button::kJump);
   } else if (hero.jumps >= jumpsWanted_ && hero.jumps < hero.jumpLimit() &&
              hero.vy <= kFallingSoon &&
-             (IsShotComing(game_, *boss) || IsGiantSwinging(game_, kBlowLands))) {
+             (IsShotComing(game_, *boss) || IsGiantSwinging(game_, kGiantBlowLands))) {
     // The next volley comes before he is down from the last.
     hands_.tap(Button::kJump);
   }
