@@ -19,14 +19,15 @@ constexpr float kEarlyJump = 9;  // A second jump at this speed tops out at the 
 
 // Out of reach of the boss's close attacks.
 float SafeGap(const CGameControler& game, const MonsterInfomation& boss) {
-  // He jumps its slam and its blow, and so can stand within reach of a short-ranged gun.
-  constexpr float kBeyondTheBlow = 150;
+  // He jumps the sixth boss's slam and blow, and so with a short-ranged gun he stands his ground
+  // and fires, rather than lose shots to walking away from it.
+  constexpr float kStandsItsGround = 0;
   const bool shortGun = !game.arsenal.gun.visibleBullet;
   switch (boss.kind) {
     case kHydraBoss: return 430;
     case kCarrierBoss: return 370;
     case kLeaperBoss: return 260;
-    case kLaserBoss: return shortGun ? kBeyondTheBlow : 260;
+    case kLaserBoss: return shortGun ? kStandsItsGround : 260;
     // Its bullets come down at a slant and pass over whoever stands this near; once it is worn
     // down they fly flat at head height, and only from afar is there time to jump over them.
     case kSweeperBoss: return boss.hp > kSweeperWornDown ? 148 : 300;
