@@ -15,6 +15,8 @@ constexpr float kCornered = 45;
 constexpr int kSweeperWornDown = 15000;
 constexpr float kFallingSoon = 2;
 constexpr int kGiantBlowLands = -11;  // The last frame at which a jump in the air still helps.
+constexpr float kWreckReach = 110;    // An aircraft's wreck bursts on a hero within 100.
+constexpr int kDiveTargetX = 3;
 constexpr float kEarlyJump = 9;  // A second jump at this speed tops out at the aircraft's height.
 
 // Out of reach of the boss's close attacks.
@@ -260,6 +262,16 @@ float RoomToward(const HeroMotion& hero, int side) {
   return hero.rightLimit > 0 ? hero.rightLimit - hero.x - 200 : kScreenWidth - hero.screenX;
 }
 
+// A crippled aircraft dives at where he stood when it began, and bursts there, or on him.
+bool IsDivingAt(const CGameControler& game, const MonsterInfomation& aircraft) {
+  constexpr int kCrippled = 160;
+  constexpr int kDiveCountdown = 5;
+  constexpr int kSoonDives = 20;
+  const bool diving = aircraft.kind == kAircraft && aircraft.hp <= kCrippled &&
+                      aircraft.timers[kDiveCountdown] <= kSoonDives;
+  return diving && std::abs(aircraft.timers[kDiveTargetX] - game.hero.x) < kWreckReach;
+}
+
 // Follows a grenade thrown now: true when it would burst on the boss, or blast the ground near
 // enough to it. Either way every monster within reach of the blast is hurt, shielded or not.
 bool GrenadeWouldHurt(const CGameControler& game, const MonsterInfomation& boss) {
@@ -357,6 +369,11 @@ void Bot::leap(int jumps, int direction) {
 }
 
 bool Bot::sidestep(const MonsterInfomation& boss) {
+  if (const MonsterInfomation* wreck = Nearest(
+          game_, game_.hero.position(), [this](const auto& m) { return IsDivingAt(game_, m); })) {
+    hands_.walk(SideOf(game_, wreck->timers[kDiveTargetX]) * -1);
+    return true;
+  }
   // Walking toward where it comes from takes him under its path, which is higher there.
   constexpr int kWalkUnder = 30;
   if (const Chopper* shot = FirstShot(game_, kWalkUnder, Slope::kSteep); shot && shot->vx != 0) {
@@ -407,7 +424,11 @@ void Bot::swatDown(const MonsterInfomation& aircraft) {
 
   // One that hovers over the boss follows him if he backs away.
   const bool overBoss = aircraft.x > hero.rightLimit + reach.width - 35;
-  hands_.walk(overBoss ? -1 : inReach ? 0 : side);
+  // Its wreck bursts on whoever is near, and the fist reaches far enough to be elsewhere.
+  const bool tooNear = aircraft.hp <= game_.arsenal.blade.damage &&
+                       Gap(game_, aircraft) < kWreckReach && reach.width - 30 > kWreckReach;
+  hands_.walk(overBoss || tooNear ? -side : inReach ? 0 : side);
+  if (tooNear) return;
   if (hero.jumps == 0) {
     if (inReach && game_.arsenal.attackTimer <= 0)
       leap(aircraft.y - hero.y < kOneJumpReaches ? 1 : 2);
