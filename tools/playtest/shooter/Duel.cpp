@@ -380,8 +380,12 @@ bool Bot::sidestep(const MonsterInfomation& boss) {
     hands_.walk(shot->vx > 0 ? -1 : 1);
     return true;
   }
+  // Away from the boss, unless that is where the wall is.
+  constexpr float kRoomToStepAside = 150;
   if (!WouldBeCrushed(game_, boss, 0)) return false;
-  const int way = game_.controls.direction != 0 ? game_.controls.direction : -SideOf(game_, boss.x);
+  const int away = -SideOf(game_, boss.x);
+  const int aside = RoomToward(game_.hero, away) > kRoomToStepAside ? away : -away;
+  const int way = game_.controls.direction != 0 ? game_.controls.direction : aside;
   const bool turns = WouldBeCrushed(game_, boss, way) && !WouldBeCrushed(game_, boss, -way);
   draw(kGunSlot);
   hands_.walk(turns ? -way : way);
