@@ -246,13 +246,17 @@ bool IsBesideThreat(const CGameControler& game) {
 }
 
 // The hydra's heads bite within 150, the sweeper's fist reaches 140: a blade reaches a little
-// further. The others strike all round them, or are jumped.
-float NearestForBlade(const MonsterInfomation& boss) {
+// further. The leaper's ball can be jumped only from afar, which the robot's fist reaches. The
+// others strike all round them, or are jumped.
+float NearestForBlade(const CGameControler& game, const MonsterInfomation& boss) {
   constexpr float kOutOfBite = 152;
   constexpr float kOutOfFist = 142;
+  constexpr float kBallCanBeJumped = 230;
+  const bool longReach = game.arsenal.blade.hitSize.width > kBallCanBeJumped + 60;
   switch (boss.kind) {
     case kHydraBoss: return IsBreathing(boss) ? 0 : kOutOfBite;
     case kSweeperBoss: return kOutOfFist;
+    case kLeaperBoss: return longReach ? kBallCanBeJumped : 0;
     default: return 0;
   }
 }
@@ -469,7 +473,7 @@ void Bot::attack(const MonsterInfomation& boss) {
   constexpr float kSlack = 10;
   const int side = SideOf(game_, boss.x);
   const bool retreating = game_.controls.direction == -side;
-  if (Gap(game_, boss) < NearestForBlade(boss) + (retreating ? kSlack : 0)) {
+  if (Gap(game_, boss) < NearestForBlade(game_, boss) + (retreating ? kSlack : 0)) {
     return hands_.walk(-side);
   }
   if (BladeReaches(game_, boss) && !IsBreathComing(game_, boss)) {
