@@ -176,7 +176,11 @@ int JumpsToDodge(const CGameControler& game, const MonsterInfomation& boss) {
   if (const int ray = RayHeight(boss)) return ray == kLowRay && boss.timers[0] < -12 ? 2 : 0;
   const bool shockWave = boss.kind == kCarrierBoss && boss.timers[2] < -14 && boss.timers[2] > -24;
   if (shockWave || IsStompDue(game, boss)) return 1;
-  if (boss.kind == kLaserBoss) return LaserBossJumps(game, boss);
+  // Its turrets' shots are jumped too, but not while the laser runs: it wants every jump.
+  const bool laserRuns = boss.kind == kLaserBoss && boss.timers[0] <= 0;
+  if (boss.kind == kLaserBoss && (LaserBossJumps(game, boss) > 0 || laserRuns)) {
+    return LaserBossJumps(game, boss);
+  }
   if (boss.kind == kLeaperBoss) return FramesUntilShot(game, kBallLead) > 0 ? 2 : 0;
   return IsShotComing(game, boss) ? 1 : 0;
 }
