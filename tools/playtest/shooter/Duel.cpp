@@ -249,9 +249,16 @@ bool IsBesideThreat(const CGameControler& game) {
   });
 }
 
+// While it raises eruptions it throws nothing, and a short blade may come in to cut it.
+bool IsErupting(const MonsterInfomation& boss) {
+  constexpr int kEruptions = 1;
+  return boss.kind == kLeaperBoss && !boss.burrowed && boss.timers[2] == kEruptions;
+}
+
 // The hydra's heads bite within 150, the sweeper's fist reaches 140: a blade reaches a little
-// further. The leaper's ball can be jumped only from afar, which the robot's fist reaches. The
-// others strike all round them, or are jumped.
+// further. The leaper's ball can be jumped only from afar, which the robot's fist reaches, and
+// a short blade comes in only while it throws none. The others strike all round them, or are
+// jumped.
 float NearestForBlade(const CGameControler& game, const MonsterInfomation& boss) {
   constexpr float kOutOfBite = 152;
   constexpr float kOutOfFist = 142;
@@ -260,7 +267,7 @@ float NearestForBlade(const CGameControler& game, const MonsterInfomation& boss)
   switch (boss.kind) {
     case kHydraBoss: return IsBreathing(boss) ? 0 : kOutOfBite;
     case kSweeperBoss: return kOutOfFist;
-    case kLeaperBoss: return longReach ? kBallCanBeJumped : 0;
+    case kLeaperBoss: return longReach || !IsErupting(boss) ? kBallCanBeJumped : 0;
     default: return 0;
   }
 }
