@@ -156,10 +156,11 @@ std::optional<int> Campaign::goal() const {
   }
   // The last gallery fight opens with the tower, which only the ranger may climb.
   if (options_.hero == kRanger && !isWon(kTowerLevel)) return kTowerLevel;
+  // A gallery fight opens with its chapter's boss level, and the fifth chapter's levels are not
+  // yet playable: its boss waits in the gallery behind a lock that no player can open.
   for (int boss = 0; boss < kGalleryFights; ++boss) {
     const int level = kFirstGalleryLevel + boss;
-    if (boss == kTowerChapter && !isWon(kTowerLevel)) continue;
-    if (!isWon(level)) return level;
+    if (IsBossBeaten(boss) && !isWon(level)) return level;
   }
   return std::nullopt;
 }
