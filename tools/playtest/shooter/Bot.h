@@ -39,6 +39,7 @@ class Bot {
   bool sidestep(const MonsterInfomation& boss);
   bool keepDistance(const MonsterInfomation& boss);
   void swatDown(const MonsterInfomation& aircraft);
+  void lobGrenade(const MonsterInfomation& boss);
   void attack(const MonsterInfomation& boss);
 
   const CGameControler& game_;
@@ -47,6 +48,7 @@ class Bot {
   bool firing_ = false;
   int jumpsWanted_ = 0;
   int crossing_ = 0;  // The way in which he is leaping over a boss.
+  bool bladeHeld_ = false;
 };
 
 }  // namespace playtest

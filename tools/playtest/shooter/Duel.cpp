@@ -5,6 +5,7 @@
 
 #include "tools/playtest/shooter/Aim.h"
 #include "tools/playtest/shooter/Bot.h"
+#include "tools/playtest/shooter/Threats.h"
 
 using namespace engine;
 
@@ -12,83 +13,41 @@ namespace playtest {
 namespace {
 
 constexpr float kCornered = 45;
-constexpr float kEarlyJump = 9;  // A second jump at this speed tops out at the aircraft's height.
+constexpr float kFallingSoon = 2;
 
 // Out of reach of the boss's close attacks.
-float SafeGap(const MonsterInfomation& boss) {
+float SafeGap(const CGameControler& game, const MonsterInfomation& boss) {
+  // He jumps the sixth boss's slam and blow, and so with a short-ranged gun he stands his ground
+  // and fires, rather than lose shots to walking away from it.
+  constexpr float kStandsItsGround = 0;
+  const bool shortGun = !game.arsenal.gun.visibleBullet;
   switch (boss.kind) {
     case kHydraBoss: return 430;
     case kCarrierBoss: return 370;
-    case kLeaperBoss:
-    case kLaserBoss: return 260;
-    case kSweeperBoss: return 148;  // Its bullets pass over whoever stands this near.
+    case kLeaperBoss: return 260;
+    case kLaserBoss: return shortGun ? kStandsItsGround : 260;
+    // Its bullets come down at a slant and pass over whoever stands this near; once it is worn
+    // down they fly flat at head height, and only from afar is there time to jump over them.
+    case kSweeperBoss: return boss.hp > kSweeperWornDown ? 148 : 300;
     default: return 100;
   }
 }
 
-bool IsCharging(const MonsterInfomation& boss) {
-  return boss.kind == kChargerBoss && boss.timers[0] < 0 && !boss.staggerable;
-}
-
-// The sweeper's ray comes at this height within the next second; 0 when none does.
-int RayHeight(const MonsterInfomation& boss) {
-  const bool sweeping = boss.kind == kSweeperBoss && boss.timers[0] < 0 && boss.timers[0] > -46;
-  return sweeping ? boss.timers[4] : 0;
-}
-
-bool IsAboutToBeShot(const CGameControler& game, int inFrames) {
-  return std::ranges::any_of(game.foes.projectiles, [&](const Chopper& shot) {
-    const bool straight =
-        shot.thrower == Thrower::kBossBullet || shot.thrower == Thrower::kLeaperBall;
-    const Vec2 soon = shot.position() + Vec2{shot.vx, shot.vy} * inFrames;
-    return straight &&
-           game.hero.box().intersects({soon.x - shot.width / 2, soon.y, shot.width, shot.height});
-  });
-}
-
-// How many jumps, begun now, carry him over what is coming.
-int JumpsToDodge(const CGameControler& game, const MonsterInfomation& boss) {
-  constexpr int kLowRay = 40;
-  if (const int ray = RayHeight(boss)) return ray == kLowRay && boss.timers[0] < -12 ? 2 : 0;
-  const bool shockWave = boss.kind == kCarrierBoss && boss.timers[2] < -14 && boss.timers[2] > -24;
-  if (shockWave) return 1;
-  if (boss.kind == kLeaperBoss) return IsAboutToBeShot(game, 20) ? 2 : 0;
-  return boss.kind != kLaserBoss && IsAboutToBeShot(game, 12) ? 1 : 0;
-}
-
-// Whether a drop, an eruption or a slam would catch him if he kept going that way.
-bool WouldBeCrushed(const CGameControler& game, const MonsterInfomation& boss, int direction) {
-  constexpr int kLookAhead = 55;
-  constexpr float kMargin = 6;
-  const HeroMotion& hero = game.hero;
-  const float speed = hero.walkSpeed() / (hero.slowed > 0 ? 3 : 1);
-  const float rightmost = hero.rightLimit > 0 ? hero.rightLimit : hero.viewLeft() + 780;
-  const auto isNear = [&](int frames, float x, float reach) {
-    const float then =
-        std::min(std::max(hero.x + direction * speed * frames, hero.viewLeft() + 20), rightmost);
-    return std::abs(then - x) < reach + kMargin;
-  };
-
-  for (int frames = 1; frames <= kLookAhead; ++frames) {
-    for (const Chopper& shot : game.foes.projectiles) {
-      const int age = frames - shot.state;
-      const float height = shot.y - 10 * frames - boss.homeY;
-      const bool strikes =
-          (shot.thrower == Thrower::kEruption && age >= 36 && age <= 52) ||
-          (shot.thrower == Thrower::kHydraDrop && height < kHeroHeight && height > -40);
-      if (strikes && isNear(frames, shot.x, shot.width / 2 + kHeroHalfWidth)) return true;
-    }
+// The hydra's heads bite within 150, the sweeper's fist reaches 140: a blade reaches a little
+// further. The leaper's ball can be jumped only from afar, which the robot's fist reaches, and
+// a short blade comes in only while it throws none. The others strike all round them, or are
+// jumped.
+float NearestForBlade(const CGameControler& game, const MonsterInfomation& boss) {
+  constexpr float kOutOfBite = 152;
+  constexpr float kOutOfFist = 142;
+  constexpr float kBallCanBeJumped = 230;
+  const bool longReach = game.arsenal.blade.hitSize.width > kBallCanBeJumped + 60;
+  switch (boss.kind) {
+    case kHydraBoss: return IsBreathing(boss) ? 0 : kOutOfBite;
+    case kSweeperBoss: return kOutOfFist;
+    case kLeaperBoss: return longReach || !IsErupting(boss) ? kBallCanBeJumped : 0;
+    default: return 0;
   }
-  const bool slamming = boss.kind == kLeaperBoss && boss.burrowed && boss.y > boss.homeY;
-  return slamming && isNear(std::max(1.0f, (boss.y - boss.homeY - 100) / 10), boss.x, 100);
-}
-
-bool IsBesideThreat(const CGameControler& game) {
-  return std::ranges::any_of(game.foes.projectiles, [&](const Chopper& shot) {
-    const bool live = shot.thrower == Thrower::kHydraDrop ||
-                      (shot.thrower == Thrower::kEruption && shot.state > -52);
-    return live && std::abs(shot.x - game.hero.x) < 100;
-  });
 }
 
 float RoomToward(const HeroMotion& hero, int side) {
@@ -111,17 +70,37 @@ bool Bot::duel() {
     const int side = SideOf(game_, boss->x);
     if (IsCharging(*boss) && boss->facing == -side && Gap(game_, *boss) < 150) leap(1, side);
     if (const int jumps = JumpsToDodge(game_, *boss)) leap(jumps);
-  } else if (hero.jumps < jumpsWanted_ &&
-             hero.vy <= (boss->kind == kCarrierBoss ? kEarlyJump : 0)) {
+    if (IsGiantSwinging(game_)) leap(1);
+  } else if (hero.jumps < jumpsWanted_ && hero.vy <= NextJumpAt(*boss)) {
+    hands_.tap(Button::kJump);
+  } else if (hero.jumps >= jumpsWanted_ && hero.jumps < hero.jumpLimit() &&
+             hero.vy <= kFallingSoon &&
+             (IsShotComing(game_, *boss) || IsGiantSwinging(game_, kGiantBlowLands))) {
+    // The next volley comes before he is down from the last.
     hands_.tap(Button::kJump);
   }
 
+  lobGrenade(*boss);
+  // A swing of the blade would cost him the jump that he still has to make.
+  bladeHeld_ = hero.jumps < jumpsWanted_;
   if (crossing_ != 0) {
     hands_.walk(crossing_);
   } else if (!sidestep(*boss) && !keepDistance(*boss)) {
     attack(*boss);
   }
+  bladeHeld_ = false;
   return true;
+}
+
+// In the air a grenade leaves his hand at once; on the ground the throw holds him a moment.
+void Bot::lobGrenade(const MonsterInfomation& boss) {
+  const Arsenal& arsenal = game_.arsenal;
+  const HeroMotion& hero = game_.hero;
+  const bool ready = arsenal.grenades > 0 && !arsenal.grenade.sprite && arsenal.throwTimer == 0 &&
+                     hero.knockBack == 0 && !arsenal.isSwinging();
+  if (!ready || hero.facing != SideOf(game_, boss.x) || !GrenadeWouldHurt(game_, boss)) return;
+  if (hero.jumps == 0 && !HasTimeToSwing(game_, boss)) return;
+  hands_.tap(Button::kGrenade);
 }
 
 // The tutorial's supply comes only to a hero who has had to heal.
@@ -143,8 +122,23 @@ void Bot::leap(int jumps, int direction) {
 }
 
 bool Bot::sidestep(const MonsterInfomation& boss) {
+  if (const MonsterInfomation* wreck = Nearest(
+          game_, game_.hero.position(), [this](const auto& m) { return IsDivingAt(game_, m); })) {
+    hands_.walk(SideOf(game_, wreck->timers[kDiveTargetX]) * -1);
+    return true;
+  }
+  // Walking toward where it comes from takes him under its path, which is higher there.
+  constexpr int kWalkUnder = 30;
+  if (const Chopper* shot = FirstShot(game_, kWalkUnder, Slope::kSteep); shot && shot->vx != 0) {
+    hands_.walk(shot->vx > 0 ? -1 : 1);
+    return true;
+  }
+  // Away from the boss, unless that is where the wall is.
+  constexpr float kRoomToStepAside = 150;
   if (!WouldBeCrushed(game_, boss, 0)) return false;
-  const int way = game_.controls.direction != 0 ? game_.controls.direction : -SideOf(game_, boss.x);
+  const int away = -SideOf(game_, boss.x);
+  const int aside = RoomToward(game_.hero, away) > kRoomToStepAside ? away : -away;
+  const int way = game_.controls.direction != 0 ? game_.controls.direction : aside;
   const bool turns = WouldBeCrushed(game_, boss, way) && !WouldBeCrushed(game_, boss, -way);
   draw(kGunSlot);
   hands_.walk(turns ? -way : way);
@@ -152,20 +146,22 @@ bool Bot::sidestep(const MonsterInfomation& boss) {
 }
 
 bool Bot::keepDistance(const MonsterInfomation& boss) {
-  constexpr float kSlack = 15;  // Once he has started to retreat he goes a little further.
+  constexpr float kSlack = 15;       // Once he has started to retreat he goes a little further.
+  constexpr float kTurningStep = 6;  // And he may take a step in to turn and face the boss.
   const HeroMotion& hero = game_.hero;
   const int side = SideOf(game_, boss.x);
   const float gap = Gap(game_, boss);
   const bool pointless =
       IsCharging(boss) || (boss.kind == kCarrierBoss && !boss.hittable) || IsBesideThreat(game_);
   if (pointless || game_.arsenal.ammunition <= 0) return false;
-  if (gap >= SafeGap(boss) + (game_.controls.direction != 0 ? kSlack : 0)) return false;
+  const bool retreating = game_.controls.direction == -side;
+  if (gap >= SafeGap(game_, boss) + (retreating ? kSlack : -kTurningStep)) return false;
 
   if (RoomToward(hero, -side) > kCornered) {
     // A slow gun is worth turning round for.
     const Arsenal& arsenal = game_.arsenal;
-    firing_ =
-        draw(kGunSlot) && arsenal.attackTimer <= 0 && arsenal.gun.interval >= 12 && boss.hittable;
+    firing_ = draw(kGunSlot) && arsenal.attackTimer <= 0 && arsenal.gun.interval >= 12 &&
+              boss.hittable && GunReaches(game_, boss);
     hands_.walk(firing_ ? side : -side);
     return true;
   }
@@ -185,7 +181,11 @@ void Bot::swatDown(const MonsterInfomation& aircraft) {
 
   // One that hovers over the boss follows him if he backs away.
   const bool overBoss = aircraft.x > hero.rightLimit + reach.width - 35;
-  hands_.walk(overBoss ? -1 : inReach ? 0 : side);
+  // Its wreck bursts on whoever is near, and the fist reaches far enough to be elsewhere.
+  const bool tooNear = aircraft.hp <= game_.arsenal.blade.damage &&
+                       Gap(game_, aircraft) < kWreckReach && reach.width - 30 > kWreckReach;
+  hands_.walk(overBoss || tooNear ? -side : inReach ? 0 : side);
+  if (tooNear) return;
   if (hero.jumps == 0) {
     if (inReach && game_.arsenal.attackTimer <= 0)
       leap(aircraft.y - hero.y < kOneJumpReaches ? 1 : 2);
@@ -217,9 +217,20 @@ void Bot::attack(const MonsterInfomation& boss) {
     return swatDown(*flier);
   }
   if (GunReaches(game_, boss)) return strike(kGunSlot, boss.x);
-  if (BladeReaches(game_, boss)) return strike(kBladeSlot, boss.x);
-  const bool inTheAir = hero.jumps > 0 && game_.arsenal.ammunition > 0;
-  hands_.walk(inTheAir ? 0 : SideOf(game_, boss.x));
+
+  // With the blade he stands as near as is safe, and nearer while the hydra breathes.
+  constexpr float kSlack = 10;
+  const int side = SideOf(game_, boss.x);
+  const bool retreating = game_.controls.direction == -side;
+  if (Gap(game_, boss) < NearestForBlade(game_, boss) + (retreating ? kSlack : 0)) {
+    return hands_.walk(-side);
+  }
+  if (BladeReaches(game_, boss) && !IsBreathComing(game_, boss)) {
+    if (!HasTimeToSwing(game_, boss)) return hands_.walk(0);
+    return strike(kBladeSlot, boss.x);
+  }
+  // Walking on while he jumps what comes would take him into it sooner than he has risen.
+  hands_.walk(hero.jumps > 0 && jumpsWanted_ > 0 ? 0 : side);
 }
 
 }  // namespace playtest

@@ -34,6 +34,7 @@ bool Bot::draw(int slot) {
 }
 
 void Bot::strike(int slot, float x) {
+  if (slot == kBladeSlot && bladeHeld_) return hands_.walk(0);
   const int side = SideOf(game_, x);
   const bool facing = game_.hero.facing == side;
   legs_.rest();

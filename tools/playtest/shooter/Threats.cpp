@@ -1,0 +1,265 @@
+// What a boss, or what it sends, is about to do to the hero, read from its timers and its shots.
+
+#include "tools/playtest/shooter/Threats.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/playtest/shooter/Aim.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+constexpr float kEarlyJump = 9;  // A second jump at this speed tops out at the aircraft's height.
+
+bool IsSteep(const Chopper& shot) {
+  constexpr float kSteepness = 0.6f;
+  return shot.thrower == Thrower::kBossBullet && shot.vy < -kSteepness * std::abs(shot.vx);
+}
+
+// The laser sweeps along the floor in runs of 59 frames with one frame between them, and strikes
+// once a sweep whoever it finds there. A double jump begun two frames before a sweep, the second
+// jump saved until he is about to land, keeps him above it for one whole sweep.
+bool IsLaserDue(const MonsterInfomation& boss) {
+  constexpr int kLastFrameBeforeSweep = -59;
+  const int sweepsLeft = boss.timers[4];
+  return boss.kind == kLaserBoss && boss.timers[0] == kLastFrameBeforeSweep &&
+         (sweepsLeft == 0 || sweepsLeft >= 2);
+}
+
+// Jumps begun at these frames of its attacks carry him over the slam, which reaches 150 up, and
+// the blow, which reaches 100 up, for as long as they strike.
+int LaserBossJumps(const CGameControler& game, const MonsterInfomation& boss) {
+  constexpr int kSlamBegun = -1;
+  constexpr float kSlamReach = 250;
+  constexpr int kBlowLifts = -17;
+  constexpr float kBlowReach = 140;
+  if (IsLaserDue(boss)) return 2;
+  if (boss.timers[2] == kSlamBegun && Gap(game, boss) < kSlamReach) return 2;
+  return boss.timers[1] == kBlowLifts && Gap(game, boss) < kBlowReach ? 1 : 0;
+}
+
+// The carrier's stomp lands 30 frames after it begins, and spares a hero 100 up: a jump begun
+// halfway there is at that height when it lands.
+bool IsStompDue(const CGameControler& game, const MonsterInfomation& boss) {
+  constexpr int kJumpAt = -13;
+  constexpr float kStompReach = 360;
+  return boss.kind == kCarrierBoss && boss.timers[1] == kJumpAt && Gap(game, boss) < kStompReach;
+}
+
+bool IsWornDownSweeper(const MonsterInfomation& boss) {
+  return boss.kind == kSweeperBoss && boss.hp <= kSweeperWornDown;
+}
+
+// Once worn down the sweeper fires flat at head height from close before it: a hero near
+// enough to be in the way has no time to see those bullets come, only the volley.
+int FramesUntilVolley(const CGameControler& game, const MonsterInfomation& boss) {
+  constexpr int kBulletsLeave = -10;
+  constexpr float kFrontMuzzle = 138;
+  constexpr float kReach = kFrontMuzzle + kHeroHalfWidth + 5;
+  constexpr float kBulletSpeed = 8;
+  const int timer = boss.timers[1];
+  if (!IsWornDownSweeper(boss) || timer < kBulletsLeave) return 0;
+  const int untilFired = timer - kBulletsLeave + 1;
+  return untilFired + static_cast<int>(std::max(0.0f, Gap(game, boss) - kReach) / kBulletSpeed);
+}
+
+}  // namespace
+
+bool IsCharging(const MonsterInfomation& boss) {
+  return boss.kind == kChargerBoss && boss.timers[0] < 0 && !boss.staggerable;
+}
+
+int RayHeight(const MonsterInfomation& boss) {
+  const bool sweeping = boss.kind == kSweeperBoss && boss.timers[0] < 0 && boss.timers[0] > -46;
+  return sweeping ? boss.timers[4] : 0;
+}
+
+const Chopper* FirstShot(const CGameControler& game, int within, Slope slope, float above,
+                         int* frames) {
+  Rect hero = game.hero.box();
+  hero.height += above;
+  const Chopper* first = nullptr;
+  int soonest = within + 1;
+  for (const Chopper& shot : game.foes.projectiles) {
+    const bool straight =
+        shot.thrower == Thrower::kBossBullet || shot.thrower == Thrower::kLeaperBall;
+    const bool fits = slope == Slope::kAny || IsSteep(shot) == (slope == Slope::kSteep);
+    if (!straight || !shot.armed || !fits) continue;
+    for (int ahead = 1; ahead < soonest; ++ahead) {
+      const Vec2 then = shot.position() + Vec2{shot.vx, shot.vy} * ahead;
+      if (hero.intersects({then.x - shot.width / 2, then.y, shot.width, shot.height})) {
+        soonest = ahead;
+        first = &shot;
+        break;
+      }
+    }
+  }
+  if (frames) *frames = first ? soonest : 0;
+  return first;
+}
+
+int FramesUntilShot(const CGameControler& game, int within, Slope slope, float above) {
+  int frames = 0;
+  FirstShot(game, within, slope, above, &frames);
+  return frames;
+}
+
+// The giant's blow lands 12 frames after it begins, as far as 180 in front of it, but not on a
+// hero more than 44 up.
+bool IsGiantSwinging(const CGameControler& game, int lastToJump) {
+  constexpr float kBlowReach = 190;
+  constexpr float kSpared = 60;
+  return Nearest(game, game.hero.position(), [&](const MonsterInfomation& monster) {
+    return monster.kind == kHeavyWalker && Gap(game, monster) < kBlowReach &&
+           game.hero.y - monster.y < kSpared && monster.attackCycle < 0 &&
+           monster.attackCycle >= lastToJump;
+  });
+}
+
+bool HasTimeToSwing(const CGameControler& game, const MonsterInfomation& boss) {
+  constexpr int kLead = 16;
+  const int swing = game.arsenal.blade.interval;
+  const int volley = FramesUntilVolley(game, boss);
+  return FramesUntilShot(game, swing + kLead) == 0 && (volley == 0 || volley > swing + kLead);
+}
+
+// The worn-down sweeper's two flat bullets are cleared by a jump that begins a little before the
+// first arrives.
+bool IsShotComing(const CGameControler& game, const MonsterInfomation& boss) {
+  constexpr int kBulletLead = 16;
+  constexpr int kVolleyLead = 12;
+  if (!IsWornDownSweeper(boss)) return FramesUntilShot(game, kBulletLead, Slope::kShallow) > 0;
+  // The higher of the two passes just over his head, but not over his jump.
+  constexpr float kHigherBullet = 20;
+  const int volley = FramesUntilVolley(game, boss);
+  if (volley == 0) return FramesUntilShot(game, kVolleyLead, Slope::kShallow, kHigherBullet) > 0;
+  return volley <= kVolleyLead;
+}
+
+int JumpsToDodge(const CGameControler& game, const MonsterInfomation& boss) {
+  constexpr int kLowRay = 40;
+  constexpr int kBallLead = 14;
+  if (const int ray = RayHeight(boss)) return ray == kLowRay && boss.timers[0] < -12 ? 2 : 0;
+  const bool shockWave = boss.kind == kCarrierBoss && boss.timers[2] < -14 && boss.timers[2] > -24;
+  if (shockWave || IsStompDue(game, boss)) return 1;
+  // Its turrets' shots are jumped too, but not while the laser runs: it wants every jump.
+  const bool laserRuns = boss.kind == kLaserBoss && boss.timers[0] <= 0;
+  if (boss.kind == kLaserBoss && (LaserBossJumps(game, boss) > 0 || laserRuns)) {
+    return LaserBossJumps(game, boss);
+  }
+  if (boss.kind == kLeaperBoss) return FramesUntilShot(game, kBallLead) > 0 ? 2 : 0;
+  return IsShotComing(game, boss) ? 1 : 0;
+}
+
+float NextJumpAt(const MonsterInfomation& boss) {
+  constexpr float kAtTheTop = 0;
+  constexpr float kAboutToLand = -11;     // Over the laser.
+  constexpr float kJustBeforeTheTop = 1;  // Over the slam, which he leaves for as late as can be.
+  switch (boss.kind) {
+    case kCarrierBoss: return kEarlyJump;
+    case kLaserBoss: return boss.timers[0] <= 0 ? kAboutToLand : kJustBeforeTheTop;
+    default: return kAtTheTop;
+  }
+}
+
+bool WouldBeCrushed(const CGameControler& game, const MonsterInfomation& boss, int direction) {
+  constexpr int kLookAhead = 55;
+  constexpr float kMargin = 6;
+  const HeroMotion& hero = game.hero;
+  const float speed = hero.walkSpeed() / (hero.slowed > 0 ? 3 : 1);
+  const float rightmost = hero.rightLimit > 0 ? hero.rightLimit : hero.viewLeft() + 780;
+  const auto isNear = [&](int frames, float x, float reach) {
+    const float then =
+        std::min(std::max(hero.x + direction * speed * frames, hero.viewLeft() + 20), rightmost);
+    return std::abs(then - x) < reach + kMargin;
+  };
+
+  for (int frames = 1; frames <= kLookAhead; ++frames) {
+    for (const Chopper& shot : game.foes.projectiles) {
+      const int age = frames - shot.state;
+      const float height = shot.y - 10 * frames - boss.homeY;
+      const bool strikes =
+          (shot.thrower == Thrower::kEruption && age >= 36 && age <= 52) ||
+          (shot.thrower == Thrower::kHydraDrop && height < kHeroHeight && height > -40);
+      if (strikes && isNear(frames, shot.x, shot.width / 2 + kHeroHalfWidth)) return true;
+    }
+  }
+  const bool slamming = boss.kind == kLeaperBoss && boss.burrowed && boss.y > boss.homeY;
+  return slamming && isNear(std::max(1.0f, (boss.y - boss.homeY - 100) / 10), boss.x, 100);
+}
+
+// The breaths of its first two heads, which slow or cage him, catch him only from 141 to 409
+// in front of it; while one comes the others wait, and he steps in under it.
+bool IsBreathing(const MonsterInfomation& boss) {
+  constexpr int kFirstBreath = 3;
+  constexpr int kHarmlessHead = 2;
+  if (boss.kind != kHydraBoss) return false;
+  for (int head = 0; head < kHarmlessHead; ++head) {
+    if (boss.partAlive[head] && boss.timers[kFirstBreath + head] <= 0) return true;
+  }
+  return false;
+}
+
+bool IsBreathComing(const CGameControler& game, const MonsterInfomation& boss) {
+  constexpr float kUnderTheBreath = 135;
+  return IsBreathing(boss) && Gap(game, boss) > kUnderTheBreath;
+}
+
+bool IsBesideThreat(const CGameControler& game) {
+  return std::ranges::any_of(game.foes.projectiles, [&](const Chopper& shot) {
+    const bool live = shot.thrower == Thrower::kHydraDrop ||
+                      (shot.thrower == Thrower::kEruption && shot.state > -52);
+    return live && std::abs(shot.x - game.hero.x) < 100;
+  });
+}
+
+// While it raises eruptions it throws nothing, and a short blade may come in to cut it.
+bool IsErupting(const MonsterInfomation& boss) {
+  constexpr int kEruptions = 1;
+  return boss.kind == kLeaperBoss && !boss.burrowed && boss.timers[2] == kEruptions;
+}
+
+// A crippled aircraft dives at where he stood when it began, and bursts there, or on him.
+bool IsDivingAt(const CGameControler& game, const MonsterInfomation& aircraft) {
+  constexpr int kCrippled = 160;
+  constexpr int kDiveCountdown = 5;
+  constexpr int kSoonDives = 20;
+  const bool diving = aircraft.kind == kAircraft && aircraft.hp <= kCrippled &&
+                      aircraft.timers[kDiveCountdown] <= kSoonDives;
+  return diving && std::abs(aircraft.timers[kDiveTargetX] - game.hero.x) < kWreckReach;
+}
+
+// Follows a grenade thrown now: true when it would burst on the boss, or blast the ground near
+// enough to it. Either way every monster within reach of the blast is hurt, shielded or not.
+bool GrenadeWouldHurt(const CGameControler& game, const MonsterInfomation& boss) {
+  struct Toss {
+    Vec2 hand;
+    Vec2 velocity;
+    float gravity;
+  };
+  constexpr Toss kHandThrow{{0, 58.67f}, {7.6f, 3.8f}, 0.8f};
+  constexpr Toss kRobotLaunch{{56, 96}, {9, 3.8f}, 0.6f};
+  constexpr int kLongestFlight = 90;
+  constexpr float kBlastReach = 190;
+  constexpr Size kFuseBox{40, 40};
+  const HeroMotion& hero = game.hero;
+  const Toss& toss = hero.robot ? kRobotLaunch : kHandThrow;
+  const auto ahead = [&](Vec2 v) { return Vec2{v.x * hero.facing, v.y}; };
+  HeroMotion probe = hero;
+  Vec2 place = hero.position() + ahead(toss.hand);
+  Vec2 velocity = ahead(toss.velocity);
+  for (int frame = 0; frame < kLongestFlight; ++frame) {
+    place += velocity;
+    velocity.y -= toss.gravity;
+    if (Rect::around(place, kFuseBox).intersects(boss.box())) return true;
+    if (InWall(game.stage.front->GetSolids(), probe, {place.x, place.y - 5, 10, 10})) {
+      return Distance(place, boss.position()) < kBlastReach;
+    }
+  }
+  return false;
+}
+
+}  // namespace playtest

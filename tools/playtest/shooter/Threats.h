@@ -1,0 +1,52 @@
+// What a boss, or what it sends, is about to do to the hero, read from its timers and its shots,
+// so that the bot can be elsewhere when it lands.
+#pragma once
+
+#include "battle/CGameControler.h"
+
+namespace playtest {
+
+constexpr int kSweeperWornDown = 15000;  // From here on the sweeper stands and fires flat.
+constexpr int kGiantBlowLands = -11;     // The last frame at which a jump in the air still helps.
+constexpr float kWreckReach = 110;       // An aircraft's wreck bursts on a hero within 100.
+constexpr int kDiveTargetX = 3;          // The aircraft's timer that holds where it dives.
+
+bool IsCharging(const MonsterInfomation& boss);
+// The sweeper's ray comes at this height within the next second; 0 when none does.
+int RayHeight(const MonsterInfomation& boss);
+
+// A bullet that comes down steeply, as the aircraft's do, is better walked under than jumped.
+enum class Slope { kAny, kShallow, kSteep };
+
+// The first shot that, flying on as it does, would strike him where he stands, or `above` him,
+// within that many frames; null when none will.
+const Chopper* FirstShot(const CGameControler& game, int within, Slope slope = Slope::kAny,
+                         float above = 0, int* frames = nullptr);
+// Frames until the first of those shots strikes; 0 when none will.
+int FramesUntilShot(const CGameControler& game, int within, Slope slope = Slope::kAny,
+                    float above = 0);
+
+// Whether a single jump, begun now, carries him over the next shot.
+bool IsShotComing(const CGameControler& game, const MonsterInfomation& boss);
+// How many jumps, begun now, carry him over what the boss has coming.
+int JumpsToDodge(const CGameControler& game, const MonsterInfomation& boss);
+// The vertical speed at which he makes his next jump.
+float NextJumpAt(const MonsterInfomation& boss);
+// Whether a giant near him has begun a blow that a jump begun now still clears.
+bool IsGiantSwinging(const CGameControler& game, int lastToJump = -8);
+// A swing of the blade roots him until it ends, and so must end before he has to jump.
+bool HasTimeToSwing(const CGameControler& game, const MonsterInfomation& boss);
+
+// Whether a drop, an eruption or a slam would catch him if he kept going that way.
+bool WouldBeCrushed(const CGameControler& game, const MonsterInfomation& boss, int direction);
+// A drop or an eruption beside him, which makes it no time to back away.
+bool IsBesideThreat(const CGameControler& game);
+bool IsBreathing(const MonsterInfomation& boss);
+// A breath that he must step in under.
+bool IsBreathComing(const CGameControler& game, const MonsterInfomation& boss);
+bool IsErupting(const MonsterInfomation& boss);
+bool IsDivingAt(const CGameControler& game, const MonsterInfomation& aircraft);
+
+bool GrenadeWouldHurt(const CGameControler& game, const MonsterInfomation& boss);
+
+}  // namespace playtest
