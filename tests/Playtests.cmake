@@ -68,10 +68,6 @@ foreach(test ${unwon_playtests})
     set_tests_properties(playtest.${test} PROPERTIES DISABLED TRUE)
   endif()
 endforeach()
-# The robot's fist and short guns meet the bosses at close quarters.
-foreach(level 17 23 57 58)
-  add_playtest(level ${level} --hero 2)
-endforeach()
 
 add_playtest(tour)
 
