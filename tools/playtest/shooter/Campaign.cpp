@@ -106,6 +106,9 @@ class Campaign {
   void claimAwards(bool boardOpen = false);
   bool shopFromHome();
 
+  // Where the menus did not go as a player's touches should have taken them: the run ends there.
+  bool stuck(std::string_view where);
+
   bool enter(int level);
   bool moveToward(int level);
   bool openGallery(int level);
@@ -191,6 +194,12 @@ void Campaign::noteGear(int level, bool first) {
   shortOf_.push_back(level);
 }
 
+bool Campaign::stuck(std::string_view where) {
+  engine::Log(fmt::format("the campaign is stuck: {}", where));
+  session_.shot("stuck");
+  return false;
+}
+
 bool Campaign::startDay() {
   battlesToday_ = 0;
   shopper_.aimAt(goal().value_or(0));
@@ -230,11 +239,19 @@ void Campaign::claimAwards(bool boardOpen) {
 
 bool Campaign::shopFromHome() {
   if (!shopper_.wantsShop()) return true;
-  if (!session_.press("tu7/shop.png") || !AwaitMenus(session_)) return false;
+  // Like the awards, the shop button takes no press while the reel is still on its way out.
+  bool opened = false;
+  for (int press = 0; press < 3 && !opened; ++press) {
+    if (!session_.press("tu7/shop.png")) return stuck("no shop button at home");
+    opened = AwaitMenus(session_);
+  }
+  if (!opened) return stuck("the shop did not open from home");
   shopper_.shop();
   account(goal().value_or(0));
   session_.press("On5");
-  return session_.waitFor([] { return Where() == Place::kHome; });
+  if (!session_.waitFor([] { return Where() == Place::kHome; }))
+    return stuck("the shop did not close to home");
+  return true;
 }
 
 void Campaign::chooseHero() {
@@ -383,12 +400,13 @@ bool Campaign::leaveBattle(int level, int next) {
     session_.wait(1);
     session_.advanceClock(kSecondsPerDay);
     session_.restart();
-    if (!ReachHome(session_)) return false;
+    if (!ReachHome(session_)) return stuck("a new day's start did not reach home");
     return startDay();
   }
   if (session_.findButton("tu7/jiangli/di.png")) {
     session_.press("tu7/jiangli/di.png");
-    if (!session_.waitFor([] { return Where() == Place::kHome; })) return false;
+    if (!session_.waitFor([] { return Where() == Place::kHome; }))
+      return stuck("the awards did not lead home");
     session_.wait(2);
     claimAwards(true);
     return shopFromHome();
@@ -396,7 +414,7 @@ bool Campaign::leaveBattle(int level, int next) {
   if (shopper_.wantsShop()) {
     session_.press("On6");
     if (!session_.waitFor([] { return Where() == Place::kMenus; }) || !AwaitMenus(session_))
-      return false;
+      return stuck("the offer did not lead to the shop");
     session_.waitFor([] { return CMainMenu::GetMenuShop()->IsActive(); });
     shopper_.shop();
     account(level);
@@ -405,7 +423,9 @@ bool Campaign::leaveBattle(int level, int next) {
     return true;
   }
   session_.press("On8");
-  return session_.waitFor([] { return Where() != Place::kBattle; });
+  if (!session_.waitFor([] { return Where() != Place::kBattle; }))
+    return stuck("the offer did not lead out of the battle");
+  return true;
 }
 
 bool Campaign::run() {
