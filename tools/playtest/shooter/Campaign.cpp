@@ -361,14 +361,19 @@ Outcome Campaign::fight(int level) {
 }
 
 std::optional<int> Campaign::replayToEarn(int goal) const {
-  // Each replay spends much of what it earns, so a few are worth it and many are not.
+  // Each replay spends much of what it earns, so a few are worth it and many are not. But a boss
+  // is fought with what the bag holds, and a try entered half supplied is a try lost, with all its
+  // bullets: each try at a boss waits for a full bag.
   constexpr int kMostReplaysInARow = 3;
   constexpr int kMostReplaysForAGoal = 6;
+  constexpr int kMostReplaysBeforeABoss = 8;
+  const bool bossAhead = IsBoss(goal);
   const bool beaten = lastLost_ && tries_.contains(goal) && tries_.at(goal) >= 2;
-  const bool bossAhead = IsBoss(goal) && !tries_.contains(goal);
+  const int mostInARow = bossAhead ? kMostReplaysBeforeABoss : kMostReplaysInARow;
+  const int mostForAGoal = bossAhead ? 3 * kMostReplaysBeforeABoss : kMostReplaysForAGoal;
   const auto replays = replaysFor_.find(goal);
-  const bool tooMany = replays != replaysFor_.end() && replays->second >= kMostReplaysForAGoal;
-  if (!(beaten || bossAhead) || replaysInARow_ >= kMostReplaysInARow || tooMany ||
+  const bool tooMany = replays != replaysFor_.end() && replays->second >= mostForAGoal;
+  if (!(beaten || bossAhead) || replaysInARow_ >= mostInARow || tooMany ||
       shopper_.shortfall() == 0) {
     return std::nullopt;
   }

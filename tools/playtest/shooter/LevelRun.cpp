@@ -19,6 +19,9 @@ namespace playtest {
 namespace {
 
 constexpr int kPatience = 15 * 60 * engine::kStepsPerSecond;
+// The robot's fist takes long over a boss of 40,000 health, and a player does not give up on one
+// that is still losing it.
+constexpr int kBossPatience = 2 * kPatience;
 
 // A picture is taken when a moment has lasted so many frames.
 struct Moment {
@@ -102,7 +105,7 @@ bool PlayEnteredLevel(Session& session, int level, bool revives) {
   Bot bot(session, *game);
   std::map<std::string, int> lasted;
 
-  for (int frame = 0; frame < kPatience; ++frame) {
+  for (int frame = 0; frame < (game->foes.boss.bar ? kBossPatience : kPatience); ++frame) {
     // He pays to come back from a boss, but a level's way there must be survived outright.
     if (revives && game->phase.panelOpen && game->foes.boss.bar) {
       session.press("sell/8/chongsheng.png");
