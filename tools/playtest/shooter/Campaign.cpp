@@ -10,6 +10,7 @@
 #include "battle/overlays/ccbGameoverMenu.h"
 #include "battle/overlays/ccbGetItemLayer.h"
 #include "core/GameApp.h"
+#include "core/Weapons.h"
 #include "engine/base/Report.h"
 #include "engine/scene/Director.h"
 #include "frontend/CMainMenu.h"
@@ -83,6 +84,15 @@ Place Where() {
 
 enum class Outcome { kWon, kLost, kQuit };
 
+// Coins, with the bullets of the gun in hand at what they cost: a level that pays well but eats its
+// pay in bullets earns nothing.
+int Worth() {
+  const int gun = GameApp::s_WeaponUse[kGunSlot];
+  if (!WeaponCanUse(gun)) return GameApp::s_Money;
+  const Weapon& facts = WeaponFacts(gun);
+  return GameApp::s_Money + GameApp::s_BulletNum[gun] * facts.packPrice / facts.packBullets;
+}
+
 bool IsBoss(int level) {
   return levels::EndsChapter(level) || level == kTowerLevel || level >= kFirstGalleryLevel;
 }
@@ -131,11 +141,11 @@ class Campaign {
   std::map<int, Tally> tallies_;
   std::map<int, int> tries_;  // Of each level, until it is won.
   struct Yield {
-    int coins = 0;
+    int worth = 0;
     int battles = 0;
     int failures = 0;
   };
-  std::map<int, Yield> yields_;  // Of each level: coins won in its won battles.
+  std::map<int, Yield> yields_;  // Of each level: the worth gained in its won battles.
   int replaysInARow_ = 0;
   std::map<int, int> replaysFor_;  // Made while each goal waited.
   std::vector<int> shortOf_;       // Levels entered with less than their level runs.
@@ -382,7 +392,7 @@ std::optional<int> Campaign::replayToEarn(int goal) const {
   double bestYield = 0;
   for (const auto& [level, yield] : yields_) {
     if (IsBoss(level) || yield.failures > 0) continue;
-    const double average = static_cast<double>(yield.coins) / yield.battles;
+    const double average = static_cast<double>(yield.worth) / yield.battles;
     if (average > bestYield) {
       best = level;
       bestYield = average;
@@ -463,14 +473,14 @@ bool Campaign::run() {
     ++battles_;
     ++battlesToday_;
     noteGear(level, !replay && tries_[level] == 1);
-    const int coinsBefore = GameApp::s_Money;
+    const int worthBefore = Worth();
     const Outcome outcome = fight(level);
     account(*target);
     const bool won = outcome == Outcome::kWon;
     if (won && level >= kFirstGalleryLevel) galleryWon_[level - kFirstGalleryLevel] = true;
     Yield& yield = yields_[level];
     if (won) {
-      yield.coins += GameApp::s_Money - coinsBefore;
+      yield.worth += Worth() - worthBefore;
       ++yield.battles;
     } else {
       ++yield.failures;
