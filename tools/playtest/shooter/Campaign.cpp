@@ -132,6 +132,8 @@ class Campaign {
   // to meet a boss, or keeps being beaten by the goal.
   std::optional<int> replayToEarn(int goal) const;
 
+  // At the goal, and at whether the next battle is the goal itself.
+  void aimShopper(int goal);
   void account(int level);
   void noteGear(int level, bool first);
 
@@ -178,6 +180,11 @@ std::optional<int> Campaign::goal() const {
   return std::nullopt;
 }
 
+void Campaign::aimShopper(int goal) {
+  shopper_.aimAt(goal);
+  shopper_.aimAt(goal, !replayToEarn(goal));
+}
+
 // Earnings and spending since the last look go to the chapter of `level`.
 void Campaign::account(int level) {
   const Purse now = Purse::Now();
@@ -212,7 +219,7 @@ bool Campaign::stuck(std::string_view where) {
 
 bool Campaign::startDay() {
   battlesToday_ = 0;
-  shopper_.aimAt(goal().value_or(0));
+  aimShopper(goal().value_or(0));
   spinReel();
   claimAwards();
   return shopFromHome();
@@ -405,7 +412,7 @@ bool Campaign::leaveBattle(int level, int next) {
   // What the offer sells is saved with the next battle, so a player who stops for the day buys
   // nothing there.
   const bool newDay = battlesToday_ >= kBattlesPerDay;
-  shopper_.aimAt(next);
+  aimShopper(next);
   if (!newDay) shopper_.atOffer();
   account(level);
   session_.shot(fmt::format("offer-{}", battles_));
@@ -451,8 +458,8 @@ bool Campaign::run() {
   if (!startDay()) return false;
   while (std::optional<int> target = goal()) {
     if (battles_ >= kMostBattles) return false;
-    shopper_.aimAt(*target);
     const std::optional<int> replay = replayToEarn(*target);
+    shopper_.aimAt(*target, !replay);
     const int level = replay.value_or(*target);
     if (!enter(level)) return false;
     Tally& tally = tallies_[TallyOf(*target)];
