@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/weapons/Ballistics.h"
 #include "tools/playtest/shooter/Aim.h"
 #include "tools/playtest/shooter/Bot.h"
 #include "tools/playtest/shooter/Threats.h"
@@ -48,6 +49,13 @@ float NearestForBlade(const CGameControler& game, const MonsterInfomation& boss)
     case kLeaperBoss: return longReach || !IsErupting(boss) ? kBallCanBeJumped : 0;
     default: return 0;
   }
+}
+
+// A bullet that reaches the boss only once it has lowered its guard is lost on it.
+bool ShotCounts(const CGameControler& game, const MonsterInfomation& boss) {
+  constexpr int kTrigger = 2;  // Frames from the press to the bullet's leaving.
+  const float flight = Gap(game, boss) / kBulletSpeed + kTrigger;
+  return GunReaches(game, boss) && FramesStillHittable(boss) > flight;
 }
 
 float RoomToward(const HeroMotion& hero, int side) {
@@ -161,7 +169,7 @@ bool Bot::keepDistance(const MonsterInfomation& boss) {
     // A slow gun is worth turning round for.
     const Arsenal& arsenal = game_.arsenal;
     firing_ = draw(kGunSlot) && arsenal.attackTimer <= 0 && arsenal.gun.interval >= 12 &&
-              boss.hittable && GunReaches(game_, boss);
+              ShotCounts(game_, boss);
     hands_.walk(firing_ ? side : -side);
     return true;
   }
@@ -216,7 +224,7 @@ void Bot::attack(const MonsterInfomation& boss) {
     if (!flier) return stand();
     return swatDown(*flier);
   }
-  if (GunReaches(game_, boss)) return strike(kGunSlot, boss.x);
+  if (ShotCounts(game_, boss)) return strike(kGunSlot, boss.x);
 
   // With the blade he stands as near as is safe, and nearer while the hydra breathes.
   constexpr float kSlack = 10;

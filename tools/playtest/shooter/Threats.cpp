@@ -12,7 +12,10 @@ using namespace engine;
 namespace playtest {
 namespace {
 
-constexpr float kEarlyJump = 9;  // A second jump at this speed tops out at the aircraft's height.
+constexpr float kEarlyJump = 9;
+// The leaper's modes on the ground.
+constexpr int kThrowing = 0;
+constexpr int kErupting = 1;  // A second jump at this speed tops out at the aircraft's height.
 
 bool IsSteep(const Chopper& shot) {
   constexpr float kSteepness = 0.6f;
@@ -218,8 +221,30 @@ bool IsBesideThreat(const CGameControler& game) {
 
 // While it raises eruptions it throws nothing, and a short blade may come in to cut it.
 bool IsErupting(const MonsterInfomation& boss) {
-  constexpr int kEruptions = 1;
-  return boss.kind == kLeaperBoss && !boss.burrowed && boss.timers[2] == kEruptions;
+  return boss.kind == kLeaperBoss && !boss.burrowed && boss.timers[2] == kErupting;
+}
+
+int FramesStillHittable(const MonsterInfomation& boss) {
+  constexpr int kLong = 1000;
+  if (!boss.hittable) return 0;
+  if (boss.kind != kLeaperBoss) return kLong;
+  // Its step timer runs down from 0 through each move; a throw ends at -70, and the last one, or
+  // one after which it has taken enough to leap, ends its guard. Eruptions rise 40 frames apart
+  // once its wind-up ends at -20, at least three of them, and it lowers its guard with the last.
+  constexpr int kThrowEnds = -70;
+  constexpr int kWindUpEnds = -20;
+  constexpr int kBetweenEruptions = 40;
+  constexpr int kFewestEruptions = 3;
+  const int frame = boss.timers[1];
+  const int left = boss.timers[3];
+  if (boss.timers[2] == kThrowing) {
+    const bool last = left == 0 || boss.timers[0] < 0;
+    return frame - kThrowEnds + (last ? 0 : -kThrowEnds);
+  }
+  if (boss.timers[2] != kErupting) return 0;
+  if (frame > kWindUpEnds) return frame - kWindUpEnds + kFewestEruptions * kBetweenEruptions;
+  const int sinceWindUp = kWindUpEnds - frame;
+  return kBetweenEruptions - sinceWindUp % kBetweenEruptions + (left - 1) * kBetweenEruptions;
 }
 
 // A crippled aircraft dives at where he stood when it began, and bursts there, or on him.
