@@ -38,15 +38,24 @@ float SafeGap(const CGameControler& game, const MonsterInfomation& boss) {
 // further. The leaper's ball can be jumped only from afar, which the robot's fist reaches, and
 // a short blade comes in only while it throws none. The others strike all round them, or are
 // jumped.
+constexpr float kBallCanBeJumped = 230;
+
+bool HasLongReach(const CGameControler& game) {
+  return game.arsenal.blade.hitSize.width > kBallCanBeJumped + 60;
+}
+
+// While the leaper raises eruptions a short blade may come in.
+bool ComesInOnLeaper(const CGameControler& game, const MonsterInfomation& boss) {
+  return IsErupting(boss) && !HasLongReach(game);
+}
+
 float NearestForBlade(const CGameControler& game, const MonsterInfomation& boss) {
   constexpr float kOutOfBite = 152;
   constexpr float kOutOfFist = 142;
-  constexpr float kBallCanBeJumped = 230;
-  const bool longReach = game.arsenal.blade.hitSize.width > kBallCanBeJumped + 60;
   switch (boss.kind) {
     case kHydraBoss: return IsBreathing(boss) ? 0 : kOutOfBite;
     case kSweeperBoss: return kOutOfFist;
-    case kLeaperBoss: return longReach || !IsErupting(boss) ? kBallCanBeJumped : 0;
+    case kLeaperBoss: return ComesInOnLeaper(game, boss) ? 0 : kBallCanBeJumped;
     default: return 0;
   }
 }
@@ -141,11 +150,14 @@ bool Bot::sidestep(const MonsterInfomation& boss) {
     hands_.walk(shot->vx > 0 ? -1 : 1);
     return true;
   }
-  // Away from the boss, unless that is where the wall is.
+  // Away from the boss, unless that is where the wall is; but a short blade steps out of an
+  // eruption toward the leaper, which keeps it in reach.
   constexpr float kRoomToStepAside = 150;
   if (!WouldBeCrushed(game_, boss, 0)) return false;
   const int away = -SideOf(game_, boss.x);
-  const int aside = RoomToward(game_.hero, away) > kRoomToStepAside ? away : -away;
+  const bool roomy =
+      RoomToward(game_.hero, away) > kRoomToStepAside && !ComesInOnLeaper(game_, boss);
+  const int aside = roomy ? away : -away;
   const int way = game_.controls.direction != 0 ? game_.controls.direction : aside;
   const bool turns = WouldBeCrushed(game_, boss, way) && !WouldBeCrushed(game_, boss, -way);
   draw(kGunSlot);
@@ -224,7 +236,9 @@ void Bot::attack(const MonsterInfomation& boss) {
     if (!flier) return stand();
     return swatDown(*flier);
   }
-  if (ShotCounts(game_, boss)) return strike(kGunSlot, boss.x);
+  // Bullets are kept for when the blade cannot come in.
+  const bool cutsInstead = ComesInOnLeaper(game_, boss) && !PrefersGun(game_);
+  if (ShotCounts(game_, boss) && !cutsInstead) return strike(kGunSlot, boss.x);
 
   // With the blade he stands as near as is safe, and nearer while the hydra breathes.
   constexpr float kSlack = 10;

@@ -125,8 +125,12 @@ bool IsGiantSwinging(const CGameControler& game, int lastToJump) {
 bool HasTimeToSwing(const CGameControler& game, const MonsterInfomation& boss) {
   constexpr int kLead = 16;
   const int swing = game.arsenal.blade.interval;
+  // An eruption under him strikes 36 frames after it begins, and he needs 17 of those to walk
+  // out of it.
+  constexpr int kEruptionLeavesTime = 19;
   const int volley = FramesUntilVolley(game, boss);
-  return FramesUntilShot(game, swing + kLead) == 0 && (volley == 0 || volley > swing + kLead);
+  return FramesUntilShot(game, swing + kLead) == 0 && (volley == 0 || volley > swing + kLead) &&
+         FramesUntilEruption(boss) + kEruptionLeavesTime >= swing;
 }
 
 // The worn-down sweeper's two flat bullets are cleared by a jump that begins a little before the
@@ -224,6 +228,19 @@ bool IsErupting(const MonsterInfomation& boss) {
   return boss.kind == kLeaperBoss && !boss.burrowed && boss.timers[2] == kErupting;
 }
 
+// Eruptions rise 40 frames apart under him once its wind-up ends at -20, the first 40 frames
+// after it.
+int FramesUntilEruption(const MonsterInfomation& boss) {
+  constexpr int kNone = 1000;
+  constexpr int kWindUpEnds = -20;
+  constexpr int kBetweenEruptions = 40;
+  if (!IsErupting(boss)) return kNone;
+  const int frame = boss.timers[1];
+  if (frame > kWindUpEnds) return frame - kWindUpEnds + kBetweenEruptions;
+  if (boss.timers[3] < 1) return kNone;
+  return kBetweenEruptions - (kWindUpEnds - frame) % kBetweenEruptions;
+}
+
 int FramesStillHittable(const MonsterInfomation& boss) {
   constexpr int kLong = 1000;
   if (!boss.hittable) return 0;
@@ -243,8 +260,7 @@ int FramesStillHittable(const MonsterInfomation& boss) {
   }
   if (boss.timers[2] != kErupting) return 0;
   if (frame > kWindUpEnds) return frame - kWindUpEnds + kFewestEruptions * kBetweenEruptions;
-  const int sinceWindUp = kWindUpEnds - frame;
-  return kBetweenEruptions - sinceWindUp % kBetweenEruptions + (left - 1) * kBetweenEruptions;
+  return FramesUntilEruption(boss) + (left - 1) * kBetweenEruptions;
 }
 
 // A crippled aircraft dives at where he stood when it began, and bursts there, or on him.
