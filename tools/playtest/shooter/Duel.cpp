@@ -102,7 +102,7 @@ bool Bot::duel() {
   bladeHeld_ = hero.jumps < jumpsWanted_;
   if (crossing_ != 0) {
     hands_.walk(crossing_);
-  } else if (!sidestep(*boss) && !keepDistance(*boss)) {
+  } else if (!sidestep(*boss) && !slipPast(*boss) && !keepDistance(*boss)) {
     attack(*boss);
   }
   bladeHeld_ = false;
@@ -151,17 +151,32 @@ bool Bot::sidestep(const MonsterInfomation& boss) {
     return true;
   }
   // Away from the boss, unless that is where the wall is; but a short blade steps out of an
-  // eruption toward the leaper, which keeps it in reach.
+  // eruption toward the leaper, which keeps it in reach, unless that would take him past it.
   constexpr float kRoomToStepAside = 150;
+  constexpr float kPastIt = 85;
   if (!WouldBeCrushed(game_, boss, 0)) return false;
   const int away = -SideOf(game_, boss.x);
-  const bool roomy =
-      RoomToward(game_.hero, away) > kRoomToStepAside && !ComesInOnLeaper(game_, boss);
+  const bool stepsIn = ComesInOnLeaper(game_, boss) && Gap(game_, boss) > kPastIt;
+  const bool roomy = RoomToward(game_.hero, away) > kRoomToStepAside && !stepsIn;
   const int aside = roomy ? away : -away;
   const int way = game_.controls.direction != 0 ? game_.controls.direction : aside;
   const bool turns = WouldBeCrushed(game_, boss, way) && !WouldBeCrushed(game_, boss, -way);
   draw(kGunSlot);
   hands_.walk(turns ? -way : way);
+  return true;
+}
+
+// Cornered by the leaper, whose ball is jumped only from afar, he goes under it to the side where
+// there is room.
+bool Bot::slipPast(const MonsterInfomation& boss) {
+  const HeroMotion& hero = game_.hero;
+  const int side = SideOf(game_, boss.x);
+  const float gap = Gap(game_, boss);
+  const bool near = gap < NearestForBlade(game_, boss);
+  if (boss.kind != kLeaperBoss || boss.burrowed || !near) return false;
+  const bool cornered = RoomToward(hero, -side) + gap < kBallCanBeJumped;
+  if (!cornered || RoomToward(hero, side) < gap + kBallCanBeJumped) return false;
+  hands_.walk(side);
   return true;
 }
 
