@@ -161,8 +161,15 @@ bool Bot::sidestep(const MonsterInfomation& boss) {
   const int aside = roomy ? away : -away;
   const int way = game_.controls.direction != 0 ? game_.controls.direction : aside;
   const bool turns = WouldBeCrushed(game_, boss, way) && !WouldBeCrushed(game_, boss, -way);
+  int go = turns ? -way : way;
+  // Caught between two, or against the wall, he waits where the blow comes last.
+  if (WouldBeCrushed(game_, boss, go)) {
+    for (const int other : {-go, 0}) {
+      if (FramesUntilCrushed(game_, boss, other) > FramesUntilCrushed(game_, boss, go)) go = other;
+    }
+  }
   draw(kGunSlot);
-  hands_.walk(turns ? -way : way);
+  hands_.walk(go);
   return true;
 }
 

@@ -172,7 +172,7 @@ float NextJumpAt(const MonsterInfomation& boss) {
   }
 }
 
-bool WouldBeCrushed(const CGameControler& game, const MonsterInfomation& boss, int direction) {
+int FramesUntilCrushed(const CGameControler& game, const MonsterInfomation& boss, int direction) {
   constexpr int kLookAhead = 55;
   constexpr float kMargin = 6;
   const HeroMotion& hero = game.hero;
@@ -191,11 +191,16 @@ bool WouldBeCrushed(const CGameControler& game, const MonsterInfomation& boss, i
       const bool strikes =
           (shot.thrower == Thrower::kEruption && age >= 36 && age <= 52) ||
           (shot.thrower == Thrower::kHydraDrop && height < kHeroHeight && height > -40);
-      if (strikes && isNear(frames, shot.x, shot.width / 2 + kHeroHalfWidth)) return true;
+      if (strikes && isNear(frames, shot.x, shot.width / 2 + kHeroHalfWidth)) return frames;
     }
   }
   const bool slamming = boss.kind == kLeaperBoss && boss.burrowed && boss.y > boss.homeY;
-  return slamming && isNear(std::max(1.0f, (boss.y - boss.homeY - 100) / 10), boss.x, 100);
+  const int landing = std::max(1, static_cast<int>((boss.y - boss.homeY - 100) / 10));
+  return slamming && isNear(landing, boss.x, 100) ? landing : 0;
+}
+
+bool WouldBeCrushed(const CGameControler& game, const MonsterInfomation& boss, int direction) {
+  return FramesUntilCrushed(game, boss, direction) > 0;
 }
 
 // The breaths of its first two heads, which slow or cage him, catch him only from 141 to 409

@@ -39,6 +39,8 @@ bool HasTimeToSwing(const CGameControler& game, const MonsterInfomation& boss);
 
 // Whether a drop, an eruption or a slam would catch him if he kept going that way.
 bool WouldBeCrushed(const CGameControler& game, const MonsterInfomation& boss, int direction);
+// The frame at which it would; 0 when nothing does.
+int FramesUntilCrushed(const CGameControler& game, const MonsterInfomation& boss, int direction);
 // A drop or an eruption beside him, which makes it no time to back away.
 bool IsBesideThreat(const CGameControler& game);
 bool IsBreathing(const MonsterInfomation& boss);
