@@ -13,9 +13,13 @@ namespace playtest {
 namespace {
 
 constexpr float kEarlyJump = 9;
-// The leaper's modes on the ground.
+// The leaper's modes on the ground, and its step timer's frames: its moves run from 0 down, and
+// its eruptions rise 40 frames apart once its wind-up ends.
 constexpr int kThrowing = 0;
-constexpr int kErupting = 1;  // A second jump at this speed tops out at the aircraft's height.
+constexpr int kErupting = 1;
+constexpr int kWindUpEnds = -20;
+constexpr int kBetweenEruptions =
+    40;  // A second jump at this speed tops out at the aircraft's height.
 
 bool IsSteep(const Chopper& shot) {
   constexpr float kSteepness = 0.6f;
@@ -125,12 +129,8 @@ bool IsGiantSwinging(const CGameControler& game, int lastToJump) {
 bool HasTimeToSwing(const CGameControler& game, const MonsterInfomation& boss) {
   constexpr int kLead = 16;
   const int swing = game.arsenal.blade.interval;
-  // An eruption under him strikes 36 frames after it begins, and he needs 17 of those to walk
-  // out of it.
-  constexpr int kEruptionLeavesTime = 19;
   const int volley = FramesUntilVolley(game, boss);
-  return FramesUntilShot(game, swing + kLead) == 0 && (volley == 0 || volley > swing + kLead) &&
-         FramesUntilEruption(boss) + kEruptionLeavesTime >= swing;
+  return FramesUntilShot(game, swing + kLead) == 0 && (volley == 0 || volley > swing + kLead);
 }
 
 // The worn-down sweeper's two flat bullets are cleared by a jump that begins a little before the
@@ -233,12 +233,11 @@ bool IsErupting(const MonsterInfomation& boss) {
   return boss.kind == kLeaperBoss && !boss.burrowed && boss.timers[2] == kErupting;
 }
 
-// Eruptions rise 40 frames apart under him once its wind-up ends at -20, the first 40 frames
-// after it.
+namespace {
+
+// Frames until the next eruption rises; many when none will.
 int FramesUntilEruption(const MonsterInfomation& boss) {
   constexpr int kNone = 1000;
-  constexpr int kWindUpEnds = -20;
-  constexpr int kBetweenEruptions = 40;
   if (!IsErupting(boss)) return kNone;
   const int frame = boss.timers[1];
   if (frame > kWindUpEnds) return frame - kWindUpEnds + kBetweenEruptions;
@@ -246,16 +245,15 @@ int FramesUntilEruption(const MonsterInfomation& boss) {
   return kBetweenEruptions - (kWindUpEnds - frame) % kBetweenEruptions;
 }
 
+}  // namespace
+
 int FramesStillHittable(const MonsterInfomation& boss) {
   constexpr int kLong = 1000;
   if (!boss.hittable) return 0;
   if (boss.kind != kLeaperBoss) return kLong;
-  // Its step timer runs down from 0 through each move; a throw ends at -70, and the last one, or
-  // one after which it has taken enough to leap, ends its guard. Eruptions rise 40 frames apart
-  // once its wind-up ends at -20, at least three of them, and it lowers its guard with the last.
+  // A throw ends at -70, and the last one, or one after which it has taken enough to leap, ends
+  // its guard. It raises at least three eruptions, and lowers its guard with the last.
   constexpr int kThrowEnds = -70;
-  constexpr int kWindUpEnds = -20;
-  constexpr int kBetweenEruptions = 40;
   constexpr int kFewestEruptions = 3;
   const int frame = boss.timers[1];
   const int left = boss.timers[3];

@@ -47,8 +47,6 @@ bool IsBreathing(const MonsterInfomation& boss);
 // A breath that he must step in under.
 bool IsBreathComing(const CGameControler& game, const MonsterInfomation& boss);
 bool IsErupting(const MonsterInfomation& boss);
-// Frames until the leaper raises its next eruption under him; many when none comes.
-int FramesUntilEruption(const MonsterInfomation& boss);
 // How much longer the boss can be hurt, in frames; bullets that arrive later are lost on it.
 int FramesStillHittable(const MonsterInfomation& boss);
 bool IsDivingAt(const CGameControler& game, const MonsterInfomation& aircraft);
