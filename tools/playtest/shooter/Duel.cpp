@@ -16,6 +16,18 @@ namespace {
 constexpr float kCornered = 45;
 constexpr float kFallingSoon = 2;
 
+// The leaper's ball can be jumped only from this far.
+constexpr float kBallCanBeJumped = 230;
+
+bool HasLongReach(const CGameControler& game) {
+  return game.arsenal.blade.hitSize.width > kBallCanBeJumped + 60;
+}
+
+// While the leaper raises eruptions a short blade may come in.
+bool ComesInOnLeaper(const CGameControler& game, const MonsterInfomation& boss) {
+  return IsErupting(boss) && !HasLongReach(game);
+}
+
 // Out of reach of the boss's close attacks.
 float SafeGap(const CGameControler& game, const MonsterInfomation& boss) {
   // He jumps the sixth boss's slam and blow, and so with a short-ranged gun he stands his ground
@@ -25,7 +37,7 @@ float SafeGap(const CGameControler& game, const MonsterInfomation& boss) {
   switch (boss.kind) {
     case kHydraBoss: return 430;
     case kCarrierBoss: return 370;
-    case kLeaperBoss: return 260;
+    case kLeaperBoss: return ComesInOnLeaper(game, boss) ? 0 : 260;
     case kLaserBoss: return shortGun ? kStandsItsGround : 260;
     // Its bullets come down at a slant and pass over whoever stands this near; once it is worn
     // down they fly flat at head height, and only from afar is there time to jump over them.
@@ -38,17 +50,6 @@ float SafeGap(const CGameControler& game, const MonsterInfomation& boss) {
 // further. The leaper's ball can be jumped only from afar, which the robot's fist reaches, and
 // a short blade comes in only while it throws none. The others strike all round them, or are
 // jumped.
-constexpr float kBallCanBeJumped = 230;
-
-bool HasLongReach(const CGameControler& game) {
-  return game.arsenal.blade.hitSize.width > kBallCanBeJumped + 60;
-}
-
-// While the leaper raises eruptions a short blade may come in.
-bool ComesInOnLeaper(const CGameControler& game, const MonsterInfomation& boss) {
-  return IsErupting(boss) && !HasLongReach(game);
-}
-
 float NearestForBlade(const CGameControler& game, const MonsterInfomation& boss) {
   constexpr float kOutOfBite = 152;
   constexpr float kOutOfFist = 142;
@@ -251,6 +252,14 @@ void Bot::attack(const MonsterInfomation& boss) {
         GunReaches(game_, *minion) && (PrefersGun(game_) || !BladeReaches(game_, *minion));
     return strike(shoots ? kGunSlot : kBladeSlot, minion->x);
   }
+  // With the blade he stands as near as is safe, and nearer while the hydra breathes; and he
+  // gets there while the boss rests.
+  constexpr float kSlack = 10;
+  const int side = SideOf(game_, boss.x);
+  const bool retreating = game_.controls.direction == -side;
+  if (Gap(game_, boss) < NearestForBlade(game_, boss) + (retreating ? kSlack : 0)) {
+    return hands_.walk(-side);
+  }
   if (!boss.hittable) {
     const MonsterInfomation* flier =
         Nearest(game_, {hero.viewLeft(), hero.y},
@@ -262,13 +271,6 @@ void Bot::attack(const MonsterInfomation& boss) {
   const bool cutsInstead = ComesInOnLeaper(game_, boss) && !PrefersGun(game_);
   if (ShotCounts(game_, boss) && !cutsInstead) return strike(kGunSlot, boss.x);
 
-  // With the blade he stands as near as is safe, and nearer while the hydra breathes.
-  constexpr float kSlack = 10;
-  const int side = SideOf(game_, boss.x);
-  const bool retreating = game_.controls.direction == -side;
-  if (Gap(game_, boss) < NearestForBlade(game_, boss) + (retreating ? kSlack : 0)) {
-    return hands_.walk(-side);
-  }
   if (BladeReaches(game_, boss) && !IsBreathComing(game_, boss)) {
     if (!HasTimeToSwing(game_, boss)) return hands_.walk(0);
     return strike(kBladeSlot, boss.x);

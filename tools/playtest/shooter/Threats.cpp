@@ -228,9 +228,10 @@ bool IsBesideThreat(const CGameControler& game) {
   });
 }
 
-// While it raises eruptions it throws nothing, and a short blade may come in to cut it.
+// While it raises eruptions it throws nothing, and a short blade may come in to cut it; it rests
+// after the last with its guard up.
 bool IsErupting(const MonsterInfomation& boss) {
-  return boss.kind == kLeaperBoss && !boss.burrowed && boss.timers[2] == kErupting;
+  return boss.kind == kLeaperBoss && !boss.burrowed && boss.hittable && boss.timers[2] == kErupting;
 }
 
 namespace {
