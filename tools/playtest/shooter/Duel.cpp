@@ -204,7 +204,7 @@ bool Bot::keepDistance(const MonsterInfomation& boss) {
     // A slow gun is worth turning round for.
     const Arsenal& arsenal = game_.arsenal;
     firing_ = draw(kGunSlot) && arsenal.attackTimer <= 0 && arsenal.gun.interval >= 12 &&
-              ShotCounts(game_, boss);
+              ShotCounts(game_, boss) && ShotNowReaches(game_, boss);
     hands_.walk(firing_ ? side : -side);
     return true;
   }
@@ -269,7 +269,11 @@ void Bot::attack(const MonsterInfomation& boss) {
   }
   // Bullets are kept for when the blade cannot come in.
   const bool cutsInstead = ComesInOnLeaper(game_, boss) && !PrefersGun(game_);
-  if (ShotCounts(game_, boss) && !cutsInstead) return strike(kGunSlot, boss.x);
+  if (ShotCounts(game_, boss) && !cutsInstead) {
+    strike(kGunSlot, boss.x);
+    firing_ = firing_ && ShotNowReaches(game_, boss);
+    return;
+  }
 
   if (BladeReaches(game_, boss) && !IsBreathComing(game_, boss)) {
     if (!HasTimeToSwing(game_, boss)) return hands_.walk(0);
