@@ -35,7 +35,9 @@ bool BladeReaches(const CGameControler& game, const MapObject& object) {
   return SwingCovers(game, 0, object.box());
 }
 
-bool GunReaches(const CGameControler& game, const MonsterInfomation& monster) {
+namespace {
+
+bool Reaches(const CGameControler& game, const MonsterInfomation& monster, bool asAimedNow) {
   const Gun& gun = game.arsenal.gun;
   const float range = gun.visibleBullet ? kScreenWidth : kBulletSpeed * kBulletLife;
   if (game.arsenal.ammunition <= 0) return false;
@@ -44,7 +46,8 @@ bool GunReaches(const CGameControler& game, const MonsterInfomation& monster) {
   hero.facing = SideOf(game, monster.x);
   const Vec2 way = monster.position() - hero.position();
   const float toFeet = std::atan2(way.y, std::abs(way.x));
-  const float angle = std::abs(toFeet) < Radians(30) && gun.id != kFlamethrower ? toFeet : 0;
+  const float aimed = std::abs(toFeet) < Radians(30) && gun.id != kFlamethrower ? toFeet : 0;
+  const float angle = asAimedNow ? Radians(game.display()->GetRotation()) : aimed;
   const Vec2 pace = Vec2{std::cos(angle) * hero.facing, std::sin(angle)} * kBulletSpeed;
 
   Vec2 tip = MuzzlePoint(hero, gun.muzzle, angle);
@@ -56,6 +59,17 @@ bool GunReaches(const CGameControler& game, const MonsterInfomation& monster) {
     if (Rect::around(tip, {6, 6}).intersects(monster.box())) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool GunReaches(const CGameControler& game, const MonsterInfomation& monster) {
+  return Reaches(game, monster, false);
+}
+
+bool ShotNowReaches(const CGameControler& game, const MonsterInfomation& monster) {
+  const bool held = game.arsenal.gunInHand() && game.hero.facing == SideOf(game, monster.x);
+  return held && Reaches(game, monster, true);
 }
 
 bool PrefersGun(const CGameControler& game) {

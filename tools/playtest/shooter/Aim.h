@@ -12,6 +12,9 @@ bool BladeReaches(const CGameControler& game, const MonsterInfomation& monster);
 bool BladeReaches(const CGameControler& game, const MapObject& object);
 // Follows the bullet's line through the map.
 bool GunReaches(const CGameControler& game, const MonsterInfomation& monster);
+// A shot fired now leaves along the gun's aim of the last frame, which lags behind a jump, a turn
+// or the lever.
+bool ShotNowReaches(const CGameControler& game, const MonsterInfomation& monster);
 // With few bullets, he keeps them for what the blade cannot reach.
 bool PrefersGun(const CGameControler& game);
 

@@ -37,6 +37,7 @@ class Bot {
   bool awaitSupply();
   void leap(int jumps, int direction = 0);
   bool sidestep(const MonsterInfomation& boss);
+  bool slipPast(const MonsterInfomation& boss);
   bool keepDistance(const MonsterInfomation& boss);
   void swatDown(const MonsterInfomation& aircraft);
   void lobGrenade(const MonsterInfomation& boss);

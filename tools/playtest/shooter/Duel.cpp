@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/weapons/Ballistics.h"
 #include "tools/playtest/shooter/Aim.h"
 #include "tools/playtest/shooter/Bot.h"
 #include "tools/playtest/shooter/Threats.h"
@@ -15,6 +16,18 @@ namespace {
 constexpr float kCornered = 45;
 constexpr float kFallingSoon = 2;
 
+// The leaper's ball can be jumped only from this far.
+constexpr float kBallCanBeJumped = 230;
+
+bool HasLongReach(const CGameControler& game) {
+  return game.arsenal.blade.hitSize.width > kBallCanBeJumped + 60;
+}
+
+// While the leaper raises eruptions a short blade may come in.
+bool ComesInOnLeaper(const CGameControler& game, const MonsterInfomation& boss) {
+  return IsErupting(boss) && !HasLongReach(game);
+}
+
 // Out of reach of the boss's close attacks.
 float SafeGap(const CGameControler& game, const MonsterInfomation& boss) {
   // He jumps the sixth boss's slam and blow, and so with a short-ranged gun he stands his ground
@@ -24,7 +37,7 @@ float SafeGap(const CGameControler& game, const MonsterInfomation& boss) {
   switch (boss.kind) {
     case kHydraBoss: return 430;
     case kCarrierBoss: return 370;
-    case kLeaperBoss: return 260;
+    case kLeaperBoss: return ComesInOnLeaper(game, boss) ? 0 : 260;
     case kLaserBoss: return shortGun ? kStandsItsGround : 260;
     // Its bullets come down at a slant and pass over whoever stands this near; once it is worn
     // down they fly flat at head height, and only from afar is there time to jump over them.
@@ -40,14 +53,19 @@ float SafeGap(const CGameControler& game, const MonsterInfomation& boss) {
 float NearestForBlade(const CGameControler& game, const MonsterInfomation& boss) {
   constexpr float kOutOfBite = 152;
   constexpr float kOutOfFist = 142;
-  constexpr float kBallCanBeJumped = 230;
-  const bool longReach = game.arsenal.blade.hitSize.width > kBallCanBeJumped + 60;
   switch (boss.kind) {
     case kHydraBoss: return IsBreathing(boss) ? 0 : kOutOfBite;
     case kSweeperBoss: return kOutOfFist;
-    case kLeaperBoss: return longReach || !IsErupting(boss) ? kBallCanBeJumped : 0;
+    case kLeaperBoss: return ComesInOnLeaper(game, boss) ? 0 : kBallCanBeJumped;
     default: return 0;
   }
+}
+
+// A bullet that reaches the boss only once it has lowered its guard is lost on it.
+bool ShotCounts(const CGameControler& game, const MonsterInfomation& boss) {
+  constexpr int kTrigger = 2;  // Frames from the press to the bullet's leaving.
+  const float flight = Gap(game, boss) / kBulletSpeed + kTrigger;
+  return GunReaches(game, boss) && FramesStillHittable(boss) > flight;
 }
 
 float RoomToward(const HeroMotion& hero, int side) {
@@ -85,7 +103,7 @@ bool Bot::duel() {
   bladeHeld_ = hero.jumps < jumpsWanted_;
   if (crossing_ != 0) {
     hands_.walk(crossing_);
-  } else if (!sidestep(*boss) && !keepDistance(*boss)) {
+  } else if (!sidestep(*boss) && !slipPast(*boss) && !keepDistance(*boss)) {
     attack(*boss);
   }
   bladeHeld_ = false;
@@ -133,15 +151,40 @@ bool Bot::sidestep(const MonsterInfomation& boss) {
     hands_.walk(shot->vx > 0 ? -1 : 1);
     return true;
   }
-  // Away from the boss, unless that is where the wall is.
+  // Away from the boss, unless that is where the wall is; but a short blade steps out of an
+  // eruption toward the leaper, which keeps it in reach, unless that would take him past it.
   constexpr float kRoomToStepAside = 150;
+  constexpr float kPastIt = 85;
   if (!WouldBeCrushed(game_, boss, 0)) return false;
   const int away = -SideOf(game_, boss.x);
-  const int aside = RoomToward(game_.hero, away) > kRoomToStepAside ? away : -away;
+  const bool stepsIn = ComesInOnLeaper(game_, boss) && Gap(game_, boss) > kPastIt;
+  const bool roomy = RoomToward(game_.hero, away) > kRoomToStepAside && !stepsIn;
+  const int aside = roomy ? away : -away;
   const int way = game_.controls.direction != 0 ? game_.controls.direction : aside;
   const bool turns = WouldBeCrushed(game_, boss, way) && !WouldBeCrushed(game_, boss, -way);
+  int go = turns ? -way : way;
+  // Caught between two, or against the wall, he waits where the blow comes last.
+  if (WouldBeCrushed(game_, boss, go)) {
+    for (const int other : {-go, 0}) {
+      if (FramesUntilCrushed(game_, boss, other) > FramesUntilCrushed(game_, boss, go)) go = other;
+    }
+  }
   draw(kGunSlot);
-  hands_.walk(turns ? -way : way);
+  hands_.walk(go);
+  return true;
+}
+
+// Cornered by the leaper, whose ball is jumped only from afar, he goes under it to the side where
+// there is room.
+bool Bot::slipPast(const MonsterInfomation& boss) {
+  const HeroMotion& hero = game_.hero;
+  const int side = SideOf(game_, boss.x);
+  const float gap = Gap(game_, boss);
+  const bool near = gap < NearestForBlade(game_, boss);
+  if (boss.kind != kLeaperBoss || boss.burrowed || !near) return false;
+  const bool cornered = RoomToward(hero, -side) + gap < kBallCanBeJumped;
+  if (!cornered || RoomToward(hero, side) < gap + kBallCanBeJumped) return false;
+  hands_.walk(side);
   return true;
 }
 
@@ -161,7 +204,7 @@ bool Bot::keepDistance(const MonsterInfomation& boss) {
     // A slow gun is worth turning round for.
     const Arsenal& arsenal = game_.arsenal;
     firing_ = draw(kGunSlot) && arsenal.attackTimer <= 0 && arsenal.gun.interval >= 12 &&
-              boss.hittable && GunReaches(game_, boss);
+              ShotCounts(game_, boss) && ShotNowReaches(game_, boss);
     hands_.walk(firing_ ? side : -side);
     return true;
   }
@@ -209,6 +252,14 @@ void Bot::attack(const MonsterInfomation& boss) {
         GunReaches(game_, *minion) && (PrefersGun(game_) || !BladeReaches(game_, *minion));
     return strike(shoots ? kGunSlot : kBladeSlot, minion->x);
   }
+  // With the blade he stands as near as is safe, and nearer while the hydra breathes; and he
+  // gets there while the boss rests.
+  constexpr float kSlack = 10;
+  const int side = SideOf(game_, boss.x);
+  const bool retreating = game_.controls.direction == -side;
+  if (Gap(game_, boss) < NearestForBlade(game_, boss) + (retreating ? kSlack : 0)) {
+    return hands_.walk(-side);
+  }
   if (!boss.hittable) {
     const MonsterInfomation* flier =
         Nearest(game_, {hero.viewLeft(), hero.y},
@@ -216,15 +267,14 @@ void Bot::attack(const MonsterInfomation& boss) {
     if (!flier) return stand();
     return swatDown(*flier);
   }
-  if (GunReaches(game_, boss)) return strike(kGunSlot, boss.x);
-
-  // With the blade he stands as near as is safe, and nearer while the hydra breathes.
-  constexpr float kSlack = 10;
-  const int side = SideOf(game_, boss.x);
-  const bool retreating = game_.controls.direction == -side;
-  if (Gap(game_, boss) < NearestForBlade(game_, boss) + (retreating ? kSlack : 0)) {
-    return hands_.walk(-side);
+  // Bullets are kept for when the blade cannot come in.
+  const bool cutsInstead = ComesInOnLeaper(game_, boss) && !PrefersGun(game_);
+  if (ShotCounts(game_, boss) && !cutsInstead) {
+    strike(kGunSlot, boss.x);
+    firing_ = firing_ && ShotNowReaches(game_, boss);
+    return;
   }
+
   if (BladeReaches(game_, boss) && !IsBreathComing(game_, boss)) {
     if (!HasTimeToSwing(game_, boss)) return hands_.walk(0);
     return strike(kBladeSlot, boss.x);

@@ -12,7 +12,14 @@ using namespace engine;
 namespace playtest {
 namespace {
 
-constexpr float kEarlyJump = 9;  // A second jump at this speed tops out at the aircraft's height.
+constexpr float kEarlyJump = 9;
+// The leaper's modes on the ground, and its step timer's frames: its moves run from 0 down, and
+// its eruptions rise 40 frames apart once its wind-up ends.
+constexpr int kThrowing = 0;
+constexpr int kErupting = 1;
+constexpr int kWindUpEnds = -20;
+constexpr int kBetweenEruptions =
+    40;  // A second jump at this speed tops out at the aircraft's height.
 
 bool IsSteep(const Chopper& shot) {
   constexpr float kSteepness = 0.6f;
@@ -165,7 +172,7 @@ float NextJumpAt(const MonsterInfomation& boss) {
   }
 }
 
-bool WouldBeCrushed(const CGameControler& game, const MonsterInfomation& boss, int direction) {
+int FramesUntilCrushed(const CGameControler& game, const MonsterInfomation& boss, int direction) {
   constexpr int kLookAhead = 55;
   constexpr float kMargin = 6;
   const HeroMotion& hero = game.hero;
@@ -184,11 +191,16 @@ bool WouldBeCrushed(const CGameControler& game, const MonsterInfomation& boss, i
       const bool strikes =
           (shot.thrower == Thrower::kEruption && age >= 36 && age <= 52) ||
           (shot.thrower == Thrower::kHydraDrop && height < kHeroHeight && height > -40);
-      if (strikes && isNear(frames, shot.x, shot.width / 2 + kHeroHalfWidth)) return true;
+      if (strikes && isNear(frames, shot.x, shot.width / 2 + kHeroHalfWidth)) return frames;
     }
   }
   const bool slamming = boss.kind == kLeaperBoss && boss.burrowed && boss.y > boss.homeY;
-  return slamming && isNear(std::max(1.0f, (boss.y - boss.homeY - 100) / 10), boss.x, 100);
+  const int landing = std::max(1, static_cast<int>((boss.y - boss.homeY - 100) / 10));
+  return slamming && isNear(landing, boss.x, 100) ? landing : 0;
+}
+
+bool WouldBeCrushed(const CGameControler& game, const MonsterInfomation& boss, int direction) {
+  return FramesUntilCrushed(game, boss, direction) > 0;
 }
 
 // The breaths of its first two heads, which slow or cage him, catch him only from 141 to 409
@@ -216,10 +228,43 @@ bool IsBesideThreat(const CGameControler& game) {
   });
 }
 
-// While it raises eruptions it throws nothing, and a short blade may come in to cut it.
+// While it raises eruptions it throws nothing, and a short blade may come in to cut it; it rests
+// after the last with its guard up.
 bool IsErupting(const MonsterInfomation& boss) {
-  constexpr int kEruptions = 1;
-  return boss.kind == kLeaperBoss && !boss.burrowed && boss.timers[2] == kEruptions;
+  return boss.kind == kLeaperBoss && !boss.burrowed && boss.hittable && boss.timers[2] == kErupting;
+}
+
+namespace {
+
+// Frames until the next eruption rises; many when none will.
+int FramesUntilEruption(const MonsterInfomation& boss) {
+  constexpr int kNone = 1000;
+  if (!IsErupting(boss)) return kNone;
+  const int frame = boss.timers[1];
+  if (frame > kWindUpEnds) return frame - kWindUpEnds + kBetweenEruptions;
+  if (boss.timers[3] < 1) return kNone;
+  return kBetweenEruptions - (kWindUpEnds - frame) % kBetweenEruptions;
+}
+
+}  // namespace
+
+int FramesStillHittable(const MonsterInfomation& boss) {
+  constexpr int kLong = 1000;
+  if (!boss.hittable) return 0;
+  if (boss.kind != kLeaperBoss) return kLong;
+  // A throw ends at -70, and the last one, or one after which it has taken enough to leap, ends
+  // its guard. It raises at least three eruptions, and lowers its guard with the last.
+  constexpr int kThrowEnds = -70;
+  constexpr int kFewestEruptions = 3;
+  const int frame = boss.timers[1];
+  const int left = boss.timers[3];
+  if (boss.timers[2] == kThrowing) {
+    const bool last = left == 0 || boss.timers[0] < 0;
+    return frame - kThrowEnds + (last ? 0 : -kThrowEnds);
+  }
+  if (boss.timers[2] != kErupting) return 0;
+  if (frame > kWindUpEnds) return frame - kWindUpEnds + kFewestEruptions * kBetweenEruptions;
+  return FramesUntilEruption(boss) + (left - 1) * kBetweenEruptions;
 }
 
 // A crippled aircraft dives at where he stood when it began, and bursts there, or on him.

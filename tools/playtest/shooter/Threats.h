@@ -39,12 +39,16 @@ bool HasTimeToSwing(const CGameControler& game, const MonsterInfomation& boss);
 
 // Whether a drop, an eruption or a slam would catch him if he kept going that way.
 bool WouldBeCrushed(const CGameControler& game, const MonsterInfomation& boss, int direction);
+// The frame at which it would; 0 when nothing does.
+int FramesUntilCrushed(const CGameControler& game, const MonsterInfomation& boss, int direction);
 // A drop or an eruption beside him, which makes it no time to back away.
 bool IsBesideThreat(const CGameControler& game);
 bool IsBreathing(const MonsterInfomation& boss);
 // A breath that he must step in under.
 bool IsBreathComing(const CGameControler& game, const MonsterInfomation& boss);
 bool IsErupting(const MonsterInfomation& boss);
+// How much longer the boss can be hurt, in frames; bullets that arrive later are lost on it.
+int FramesStillHittable(const MonsterInfomation& boss);
 bool IsDivingAt(const CGameControler& game, const MonsterInfomation& aircraft);
 
 bool GrenadeWouldHurt(const CGameControler& game, const MonsterInfomation& boss);
