@@ -276,7 +276,8 @@ void Bot::attack(const MonsterInfomation& boss) {
     return swatDown(*flier);
   }
   // Bullets are kept for when the blade cannot come in.
-  const bool cutsInstead = ComesInOnLeaper(game_, boss) && !PrefersGun(game_);
+  const bool punches = boss.kind == kLeaperBoss && HasLongReach(game_) && BladeReaches(game_, boss);
+  const bool cutsInstead = (ComesInOnLeaper(game_, boss) || punches) && !PrefersGun(game_);
   if (ShotCounts(game_, boss) && !cutsInstead) {
     strike(kGunSlot, boss.x);
     firing_ = firing_ && ShotNowReaches(game_, boss);
