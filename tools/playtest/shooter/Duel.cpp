@@ -73,6 +73,14 @@ float RoomToward(const HeroMotion& hero, int side) {
   return hero.rightLimit > 0 ? hero.rightLimit - hero.x - 200 : kScreenWidth - hero.screenX;
 }
 
+// The way to the boss; from right under it, such as where the leaper lands on him, away from the
+// side with more room to back off into, so that he keeps to one way out.
+int SideToward(const CGameControler& game, const MonsterInfomation& boss) {
+  constexpr float kUnderIt = 10;
+  if (Gap(game, boss) >= kUnderIt) return SideOf(game, boss.x);
+  return RoomToward(game.hero, -1) > RoomToward(game.hero, 1) ? 1 : -1;
+}
+
 }  // namespace
 
 bool Bot::duel() {
@@ -192,7 +200,7 @@ bool Bot::keepDistance(const MonsterInfomation& boss) {
   constexpr float kSlack = 15;       // Once he has started to retreat he goes a little further.
   constexpr float kTurningStep = 6;  // And he may take a step in to turn and face the boss.
   const HeroMotion& hero = game_.hero;
-  const int side = SideOf(game_, boss.x);
+  const int side = SideToward(game_, boss);
   const float gap = Gap(game_, boss);
   const bool pointless =
       IsCharging(boss) || (boss.kind == kCarrierBoss && !boss.hittable) || IsBesideThreat(game_);
@@ -255,7 +263,7 @@ void Bot::attack(const MonsterInfomation& boss) {
   // With the blade he stands as near as is safe, and nearer while the hydra breathes; and he
   // gets there while the boss rests.
   constexpr float kSlack = 10;
-  const int side = SideOf(game_, boss.x);
+  const int side = SideToward(game_, boss);
   const bool retreating = game_.controls.direction == -side;
   if (Gap(game_, boss) < NearestForBlade(game_, boss) + (retreating ? kSlack : 0)) {
     return hands_.walk(-side);
@@ -268,7 +276,8 @@ void Bot::attack(const MonsterInfomation& boss) {
     return swatDown(*flier);
   }
   // Bullets are kept for when the blade cannot come in.
-  const bool cutsInstead = ComesInOnLeaper(game_, boss) && !PrefersGun(game_);
+  const bool punches = boss.kind == kLeaperBoss && HasLongReach(game_) && BladeReaches(game_, boss);
+  const bool cutsInstead = (ComesInOnLeaper(game_, boss) || punches) && !PrefersGun(game_);
   if (ShotCounts(game_, boss) && !cutsInstead) {
     strike(kGunSlot, boss.x);
     firing_ = firing_ && ShotNowReaches(game_, boss);
