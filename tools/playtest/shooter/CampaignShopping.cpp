@@ -39,8 +39,6 @@ const std::vector<ShopStep> kMedalPlans[kHeroCount]{
 // Ammunition for about so much damage is kept, and for a boss's health on top before he is fought.
 constexpr int kDamageKept = 12000;
 constexpr int kPacksReserved = 3;
-// Heal boxes are bought only with this much to spare.
-constexpr int kHealBoxReserve = 1000;
 
 bool Done(const ShopStep& step) {
   const auto [weapon, level] = step;
@@ -220,7 +218,8 @@ void Shopper::atOffer() {
       if (!session_.press("On3", 2)) break;
     }
   }
-  const int reserve = BossHealth(next_) > 0 ? 0 : kHealBoxReserve;
+  // Heal boxes come after the bullets that the goal still wants, whatever the next battle is.
+  const int reserve = ammunitionWanted(true);
   while (GameApp::s_Healbox < kMaxHealBoxes &&
          GameApp::s_Money >= WeaponFacts(kHealBox).price + reserve) {
     const int before = GameApp::s_Healbox;

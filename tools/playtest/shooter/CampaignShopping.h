@@ -30,8 +30,8 @@ class Shopper {
   // In a shop that has come up: equips the best of what is owned, buys what the plan affords next,
   // and fills the gun.
   void shop();
-  // At the post-battle offer, before it is closed: supplies for the next battle. A boss is worth
-  // all the heal boxes that he can carry.
+  // At the post-battle offer, before it is closed: supplies for the next battle, bullets first,
+  // then heal boxes with whatever the goal's bullets leave over.
   void atOffer();
   // Coins still missing for a full battle's supplies: heal boxes and the gun's ammunition.
   int shortfall() const;
