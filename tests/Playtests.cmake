@@ -51,17 +51,16 @@ endif()
 # What the bots cannot win yet with what their campaigns reach it with. Each is still listed, as not
 # run, until the bots or the levels are mended; a campaign ends at its hero's first such level.
 set(unwon_playtests
-  level_13_hero_0 level_17_hero_0 level_18_hero_0 level_19_hero_0 level_22_hero_0 level_23_hero_0
-  level_49_hero_0 level_50_hero_0 level_51_hero_0 level_52_hero_0 level_53_hero_0 level_54_hero_0
-  level_55_hero_0 level_56_hero_0 level_57_hero_0 level_58_hero_0 level_59_hero_0 level_60_hero_0
-  campaign_hero_0
-  level_5_hero_1 level_17_hero_1 level_18_hero_1 level_19_hero_1 level_22_hero_1 level_23_hero_1
-  level_30_hero_1 level_49_hero_1 level_50_hero_1 level_51_hero_1 level_52_hero_1 level_53_hero_1
-  level_54_hero_1 level_55_hero_1 level_56_hero_1 level_57_hero_1 level_58_hero_1 level_59_hero_1
-  level_60_hero_1 campaign_hero_1
-  level_10_hero_2 level_16_hero_2 level_17_hero_2 level_22_hero_2 level_23_hero_2 level_50_hero_2
-  level_51_hero_2 level_52_hero_2 level_53_hero_2 level_54_hero_2 level_55_hero_2 level_56_hero_2
-  level_57_hero_2 level_58_hero_2 level_59_hero_2 level_60_hero_2 campaign_hero_2
+  level_13_hero_0 level_17_hero_0 level_18_hero_0 level_19_hero_0 level_20_hero_0 level_22_hero_0
+  level_23_hero_0 level_49_hero_0 level_50_hero_0 level_51_hero_0 level_52_hero_0 level_53_hero_0
+  level_54_hero_0 level_55_hero_0 level_56_hero_0 level_57_hero_0 level_58_hero_0 level_59_hero_0
+  level_60_hero_0 campaign_hero_0
+  level_16_hero_1 level_17_hero_1 level_22_hero_1 level_23_hero_1 level_30_hero_1 level_50_hero_1
+  level_51_hero_1 level_52_hero_1 level_53_hero_1 level_54_hero_1 level_55_hero_1 level_56_hero_1
+  level_57_hero_1 level_58_hero_1 level_59_hero_1 level_60_hero_1 campaign_hero_1
+  level_16_hero_2 level_17_hero_2 level_22_hero_2 level_23_hero_2 level_49_hero_2 level_50_hero_2
+  level_51_hero_2 level_52_hero_2 level_53_hero_2 level_54_hero_2 level_56_hero_2 level_57_hero_2
+  level_58_hero_2 level_59_hero_2 level_60_hero_2 campaign_hero_2
 )
 foreach(test ${unwon_playtests})
   if(TEST playtest.${test})

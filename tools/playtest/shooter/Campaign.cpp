@@ -10,6 +10,7 @@
 #include "battle/overlays/ccbGameoverMenu.h"
 #include "battle/overlays/ccbGetItemLayer.h"
 #include "core/GameApp.h"
+#include "core/Weapons.h"
 #include "engine/base/Report.h"
 #include "engine/scene/Director.h"
 #include "frontend/CMainMenu.h"
@@ -83,6 +84,15 @@ Place Where() {
 
 enum class Outcome { kWon, kLost, kQuit };
 
+// Coins, with the bullets of the gun in hand at what they cost: a level that pays well but eats its
+// pay in bullets earns nothing.
+int Worth() {
+  const int gun = GameApp::s_WeaponUse[kGunSlot];
+  if (!WeaponCanUse(gun)) return GameApp::s_Money;
+  const Weapon& facts = WeaponFacts(gun);
+  return GameApp::s_Money + GameApp::s_BulletNum[gun] * facts.packPrice / facts.packBullets;
+}
+
 bool IsBoss(int level) {
   return levels::EndsChapter(level) || level == kTowerLevel || level >= kFirstGalleryLevel;
 }
@@ -106,6 +116,9 @@ class Campaign {
   void claimAwards(bool boardOpen = false);
   bool shopFromHome();
 
+  // Where the menus did not go as a player's touches should have taken them: the run ends there.
+  bool stuck(std::string_view where);
+
   bool enter(int level);
   bool moveToward(int level);
   bool openGallery(int level);
@@ -119,6 +132,8 @@ class Campaign {
   // to meet a boss, or keeps being beaten by the goal.
   std::optional<int> replayToEarn(int goal) const;
 
+  // At the goal, and at whether the next battle is the goal itself.
+  void aimShopper(int goal);
   void account(int level);
   void noteGear(int level, bool first);
 
@@ -128,11 +143,11 @@ class Campaign {
   std::map<int, Tally> tallies_;
   std::map<int, int> tries_;  // Of each level, until it is won.
   struct Yield {
-    int coins = 0;
+    int worth = 0;
     int battles = 0;
     int failures = 0;
   };
-  std::map<int, Yield> yields_;  // Of each level: coins won in its won battles.
+  std::map<int, Yield> yields_;  // Of each level: the worth gained in its won battles.
   int replaysInARow_ = 0;
   std::map<int, int> replaysFor_;  // Made while each goal waited.
   std::vector<int> shortOf_;       // Levels entered with less than their level runs.
@@ -156,12 +171,18 @@ std::optional<int> Campaign::goal() const {
   }
   // The last gallery fight opens with the tower, which only the ranger may climb.
   if (options_.hero == kRanger && !isWon(kTowerLevel)) return kTowerLevel;
+  // A gallery fight opens with its chapter's boss level, and the fifth chapter's levels are not
+  // yet playable: its boss waits in the gallery behind a lock that no player can open.
   for (int boss = 0; boss < kGalleryFights; ++boss) {
     const int level = kFirstGalleryLevel + boss;
-    if (boss == kTowerChapter && !isWon(kTowerLevel)) continue;
-    if (!isWon(level)) return level;
+    if (IsBossBeaten(boss) && !isWon(level)) return level;
   }
   return std::nullopt;
+}
+
+void Campaign::aimShopper(int goal) {
+  shopper_.aimAt(goal);
+  shopper_.aimAt(goal, !replayToEarn(goal));
 }
 
 // Earnings and spending since the last look go to the chapter of `level`.
@@ -190,9 +211,15 @@ void Campaign::noteGear(int level, bool first) {
   shortOf_.push_back(level);
 }
 
+bool Campaign::stuck(std::string_view where) {
+  engine::Log(fmt::format("the campaign is stuck: {}", where));
+  session_.shot("stuck");
+  return false;
+}
+
 bool Campaign::startDay() {
   battlesToday_ = 0;
-  shopper_.aimAt(goal().value_or(0));
+  aimShopper(goal().value_or(0));
   spinReel();
   claimAwards();
   return shopFromHome();
@@ -229,11 +256,19 @@ void Campaign::claimAwards(bool boardOpen) {
 
 bool Campaign::shopFromHome() {
   if (!shopper_.wantsShop()) return true;
-  if (!session_.press("tu7/shop.png") || !AwaitMenus(session_)) return false;
+  // Like the awards, the shop button takes no press while the reel is still on its way out.
+  bool opened = false;
+  for (int press = 0; press < 3 && !opened; ++press) {
+    if (!session_.press("tu7/shop.png")) return stuck("no shop button at home");
+    opened = AwaitMenus(session_);
+  }
+  if (!opened) return stuck("the shop did not open from home");
   shopper_.shop();
   account(goal().value_or(0));
   session_.press("On5");
-  return session_.waitFor([] { return Where() == Place::kHome; });
+  if (!session_.waitFor([] { return Where() == Place::kHome; }))
+    return stuck("the shop did not close to home");
+  return true;
 }
 
 void Campaign::chooseHero() {
@@ -343,14 +378,19 @@ Outcome Campaign::fight(int level) {
 }
 
 std::optional<int> Campaign::replayToEarn(int goal) const {
-  // Each replay spends much of what it earns, so a few are worth it and many are not.
+  // Each replay spends much of what it earns, so a few are worth it and many are not. But a boss
+  // is fought with what the bag holds, and a try entered half supplied is a try lost, with all its
+  // bullets: each try at a boss waits for a full bag.
   constexpr int kMostReplaysInARow = 3;
   constexpr int kMostReplaysForAGoal = 6;
+  constexpr int kMostReplaysBeforeABoss = 8;
+  const bool bossAhead = IsBoss(goal);
   const bool beaten = lastLost_ && tries_.contains(goal) && tries_.at(goal) >= 2;
-  const bool bossAhead = IsBoss(goal) && !tries_.contains(goal);
+  const int mostInARow = bossAhead ? kMostReplaysBeforeABoss : kMostReplaysInARow;
+  const int mostForAGoal = bossAhead ? 3 * kMostReplaysBeforeABoss : kMostReplaysForAGoal;
   const auto replays = replaysFor_.find(goal);
-  const bool tooMany = replays != replaysFor_.end() && replays->second >= kMostReplaysForAGoal;
-  if (!(beaten || bossAhead) || replaysInARow_ >= kMostReplaysInARow || tooMany ||
+  const bool tooMany = replays != replaysFor_.end() && replays->second >= mostForAGoal;
+  if (!(beaten || bossAhead) || replaysInARow_ >= mostInARow || tooMany ||
       shopper_.shortfall() == 0) {
     return std::nullopt;
   }
@@ -359,7 +399,7 @@ std::optional<int> Campaign::replayToEarn(int goal) const {
   double bestYield = 0;
   for (const auto& [level, yield] : yields_) {
     if (IsBoss(level) || yield.failures > 0) continue;
-    const double average = static_cast<double>(yield.coins) / yield.battles;
+    const double average = static_cast<double>(yield.worth) / yield.battles;
     if (average > bestYield) {
       best = level;
       bestYield = average;
@@ -372,7 +412,7 @@ bool Campaign::leaveBattle(int level, int next) {
   // What the offer sells is saved with the next battle, so a player who stops for the day buys
   // nothing there.
   const bool newDay = battlesToday_ >= kBattlesPerDay;
-  shopper_.aimAt(next);
+  aimShopper(next);
   if (!newDay) shopper_.atOffer();
   account(level);
   session_.shot(fmt::format("offer-{}", battles_));
@@ -382,12 +422,13 @@ bool Campaign::leaveBattle(int level, int next) {
     session_.wait(1);
     session_.advanceClock(kSecondsPerDay);
     session_.restart();
-    if (!ReachHome(session_)) return false;
+    if (!ReachHome(session_)) return stuck("a new day's start did not reach home");
     return startDay();
   }
   if (session_.findButton("tu7/jiangli/di.png")) {
     session_.press("tu7/jiangli/di.png");
-    if (!session_.waitFor([] { return Where() == Place::kHome; })) return false;
+    if (!session_.waitFor([] { return Where() == Place::kHome; }))
+      return stuck("the awards did not lead home");
     session_.wait(2);
     claimAwards(true);
     return shopFromHome();
@@ -395,7 +436,7 @@ bool Campaign::leaveBattle(int level, int next) {
   if (shopper_.wantsShop()) {
     session_.press("On6");
     if (!session_.waitFor([] { return Where() == Place::kMenus; }) || !AwaitMenus(session_))
-      return false;
+      return stuck("the offer did not lead to the shop");
     session_.waitFor([] { return CMainMenu::GetMenuShop()->IsActive(); });
     shopper_.shop();
     account(level);
@@ -404,7 +445,9 @@ bool Campaign::leaveBattle(int level, int next) {
     return true;
   }
   session_.press("On8");
-  return session_.waitFor([] { return Where() != Place::kBattle; });
+  if (!session_.waitFor([] { return Where() != Place::kBattle; }))
+    return stuck("the offer did not lead out of the battle");
+  return true;
 }
 
 bool Campaign::run() {
@@ -415,8 +458,8 @@ bool Campaign::run() {
   if (!startDay()) return false;
   while (std::optional<int> target = goal()) {
     if (battles_ >= kMostBattles) return false;
-    shopper_.aimAt(*target);
     const std::optional<int> replay = replayToEarn(*target);
+    shopper_.aimAt(*target, !replay);
     const int level = replay.value_or(*target);
     if (!enter(level)) return false;
     Tally& tally = tallies_[TallyOf(*target)];
@@ -437,14 +480,14 @@ bool Campaign::run() {
     ++battles_;
     ++battlesToday_;
     noteGear(level, !replay && tries_[level] == 1);
-    const int coinsBefore = GameApp::s_Money;
+    const int worthBefore = Worth();
     const Outcome outcome = fight(level);
     account(*target);
     const bool won = outcome == Outcome::kWon;
     if (won && level >= kFirstGalleryLevel) galleryWon_[level - kFirstGalleryLevel] = true;
     Yield& yield = yields_[level];
     if (won) {
-      yield.coins += GameApp::s_Money - coinsBefore;
+      yield.worth += Worth() - worthBefore;
       ++yield.battles;
     } else {
       ++yield.failures;

@@ -71,6 +71,9 @@ int BossHealth(int level) {
   return levels::EndsChapter(level) ? HealthOf(kBosses[levels::Chapter(level)]) : 0;
 }
 
+// Enough to fill a bag from empty: a whole boss's worth of bullets is bought in one go.
+int MostPacks(int gun) { return kMaxBullets / WeaponFacts(gun).packBullets + 1; }
+
 int HealBoxesMissing() {
   return (kMaxHealBoxes - GameApp::s_Healbox) * WeaponFacts(kHealBox).price;
 }
@@ -84,15 +87,16 @@ std::optional<ShopStep> Shopper::nextStep(bool coins) const {
   return std::nullopt;
 }
 
-int Shopper::bulletsWanted(int gun) const {
-  return std::min((kDamageKept + BossHealth(next_)) / DamageOf(gun), kMaxBullets);
+int Shopper::bulletsWanted(int gun, bool forTheLevel) const {
+  const int damage = kDamageKept + (forTheLevel ? BossHealth(next_) : 0);
+  return std::min(damage / DamageOf(gun), kMaxBullets);
 }
 
-int Shopper::ammunitionWanted() const {
+int Shopper::ammunitionWanted(bool forTheLevel) const {
   const int gun = bestOwned(true);
   if (gun < 0) return 0;
   const Weapon& facts = WeaponFacts(gun);
-  const int missing = std::max(bulletsWanted(gun) - GameApp::s_BulletNum[gun], 0);
+  const int missing = std::max(bulletsWanted(gun, forTheLevel) - GameApp::s_BulletNum[gun], 0);
   return (missing + facts.packBullets - 1) / facts.packBullets * facts.packPrice;
 }
 
@@ -169,8 +173,7 @@ void Shopper::fillGun(int gun) {
   if (!OpenGood(session_, gun)) return closeDetail();
   session_.press("tu3/wuqizidan1.png");
   session_.wait(0.4f);
-  constexpr int kMostPacks = 40;
-  for (int pack = 0; pack < kMostPacks && ammunitionWanted() > 0 &&
+  for (int pack = 0; pack < MostPacks(gun) && ammunitionWanted() > 0 &&
                      GameApp::s_Money >= WeaponFacts(gun).packPrice;
        ++pack) {
     if (!session_.press("tu3/buy/1.png", 2)) break;
@@ -195,7 +198,7 @@ void Shopper::shop() {
 }
 
 int Shopper::shortfall() const {
-  return std::max(HealBoxesMissing() + ammunitionWanted() - GameApp::s_Money, 0);
+  return std::max(HealBoxesMissing() + ammunitionWanted(true) - GameApp::s_Money, 0);
 }
 
 // A boss is the one place where he pays to come back, and there a battle saved is worth more than
@@ -210,9 +213,8 @@ bool Shopper::mayRevive() const {
 
 void Shopper::atOffer() {
   const int gun = GameApp::s_WeaponUse[kGunSlot];
-  constexpr int kMostPacks = 20;
   if (WeaponCanUse(gun) && gun == bestOwned(true)) {
-    for (int pack = 0; pack < kMostPacks && ammunitionWanted() > 0 &&
+    for (int pack = 0; pack < MostPacks(gun) && ammunitionWanted() > 0 &&
                        GameApp::s_Money >= WeaponFacts(gun).packPrice;
          ++pack) {
       if (!session_.press("On3", 2)) break;

@@ -18,8 +18,13 @@ class Shopper {
  public:
   Shopper(Session& session, int hero) : session_(session), hero_(hero) {}
 
-  // The level that he shops for.
-  void aimAt(int level) { next_ = level; }
+  // The level that he shops for, and whether the next battle is that level or a replay to earn for
+  // it. The bot spends freely what lies beyond its everyday bullets, so a boss's bullets are bought
+  // only on the way into him.
+  void aimAt(int level, bool fightsIt = true) {
+    next_ = level;
+    fightsIt_ = fightsIt;
+  }
   // Whether a visit to the shop would buy or change anything now.
   bool wantsShop() const;
   // In a shop that has come up: equips the best of what is owned, buys what the plan affords next,
@@ -39,9 +44,10 @@ class Shopper {
   bool canTake(const ShopStep& step) const;
   // The blade or gun that the plan ranks highest among those owned.
   int bestOwned(bool gun) const;
-  int bulletsWanted(int gun) const;
+  int bulletsWanted(int gun, bool forTheLevel) const;
   // Coins for the bullets that the best gun lacks.
-  int ammunitionWanted() const;
+  int ammunitionWanted() const { return ammunitionWanted(fightsIt_); }
+  int ammunitionWanted(bool forTheLevel) const;
 
   bool take(const ShopStep& step);
   void equip(int weapon);
@@ -51,6 +57,7 @@ class Shopper {
   Session& session_;
   int hero_;
   int next_ = 0;
+  bool fightsIt_ = true;
 };
 
 }  // namespace playtest

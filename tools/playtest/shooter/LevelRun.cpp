@@ -19,6 +19,10 @@ namespace playtest {
 namespace {
 
 constexpr int kPatience = 15 * 60 * engine::kStepsPerSecond;
+// A fist or a blade takes long over a boss of 40,000 health, and a player does not give up on one
+// that is still losing it: only on one that has lost none for so long, or after an hour.
+constexpr int kBossStandstill = 3 * 60 * engine::kStepsPerSecond;
+constexpr int kBossPatience = 4 * kPatience;
 
 // A picture is taken when a moment has lasted so many frames.
 struct Moment {
@@ -102,7 +106,14 @@ bool PlayEnteredLevel(Session& session, int level, bool revives) {
   Bot bot(session, *game);
   std::map<std::string, int> lasted;
 
-  for (int frame = 0; frame < kPatience; ++frame) {
+  int bossHealth = -1;
+  int bossHurt = 0;  // The frame when the boss last lost health.
+  for (int frame = 0; frame < (game->foes.boss.bar ? kBossPatience : kPatience); ++frame) {
+    if (const int health = BossHealth(*game); health != bossHealth) {
+      bossHealth = health;
+      bossHurt = frame;
+    }
+    if (bossHealth >= 0 && frame - bossHurt > kBossStandstill && frame > kPatience) break;
     // He pays to come back from a boss, but a level's way there must be survived outright.
     if (revives && game->phase.panelOpen && game->foes.boss.bar) {
       session.press("sell/8/chongsheng.png");
