@@ -15,7 +15,9 @@ bool SwingCovers(const CGameControler& game, float height, const Rect& box) {
   const AttackingObject swing{.width = reach.width - kMargin,
                               .height = reach.height,
                               .facing = SideOf(game, box.centre().x)};
-  return Sweep(swing, game.hero.position() + Vec2{0, height}).intersects(box);
+  // The swing starts from the whole unit below his feet.
+  const Vec2 from{game.hero.x, std::trunc(game.hero.y) + height};
+  return Sweep(swing, from).intersects(box);
 }
 
 }  // namespace
