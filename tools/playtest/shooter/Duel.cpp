@@ -15,6 +15,9 @@ namespace {
 
 constexpr float kCornered = 45;
 constexpr float kFallingSoon = 2;
+// A jump begun this many frames before the charger's punch lands carries him over it, and over
+// the charge that follows it.
+constexpr int kPunchJumpedFrom = 8;
 
 // The leaper's ball can be jumped only from this far.
 constexpr float kBallCanBeJumped = 230;
@@ -97,6 +100,7 @@ bool Bot::duel() {
     if (IsCharging(*boss) && boss->facing == -side && Gap(game_, *boss) < 150) leap(1, side);
     if (const int jumps = JumpsToDodge(game_, *boss)) leap(jumps);
     if (IsGiantSwinging(game_)) leap(1);
+    if (IsPunchToJump(game_, *boss, kPunchJumpedFrom)) leap(1, side);
   } else if (hero.jumps < jumpsWanted_ && hero.vy <= NextJumpAt(*boss)) {
     hands_.tap(Button::kJump);
   } else if (hero.jumps >= jumpsWanted_ && hero.jumps < hero.jumpLimit() &&
@@ -151,6 +155,10 @@ bool Bot::sidestep(const MonsterInfomation& boss) {
   if (const MonsterInfomation* wreck = Nearest(
           game_, game_.hero.position(), [this](const auto& m) { return IsDivingAt(game_, m); })) {
     hands_.walk(SideOf(game_, wreck->timers[kDiveTargetX]) * -1);
+    return true;
+  }
+  if (IsPunchComing(game_, boss)) {
+    hands_.walk(-SideOf(game_, boss.x));
     return true;
   }
   // Walking toward where it comes from takes him under its path, which is higher there.

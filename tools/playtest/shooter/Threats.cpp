@@ -126,11 +126,43 @@ bool IsGiantSwinging(const CGameControler& game, int lastToJump) {
   });
 }
 
+// The charger winds up a punch at a hero it touches once it is ready, and it lands 30 frames
+// later on him if he is still in its touch. Stepping out while its charge is due sets it charging
+// at him from right there, which is worse.
+namespace {
+
+constexpr int kPunchLands = -30;
+constexpr float kOutOfTouch = 2 * kHeroHalfWidth + 4;
+
+bool Touches(const CGameControler& game, const MonsterInfomation& boss) {
+  return boss.kind == kChargerBoss && Gap(game, boss) < kOutOfTouch;
+}
+
+// 0 when none comes that he could step out of.
+int FramesUntilPunch(const CGameControler& game, const MonsterInfomation& boss) {
+  const bool due = boss.attackCycle > kPunchLands && boss.timers[0] > 0;
+  return Touches(game, boss) && due ? boss.attackCycle - kPunchLands : 0;
+}
+
+}  // namespace
+
+bool IsPunchComing(const CGameControler& game, const MonsterInfomation& boss) {
+  return boss.attackCycle < 0 && FramesUntilPunch(game, boss) > 0;
+}
+
+bool IsPunchToJump(const CGameControler& game, const MonsterInfomation& boss, int within) {
+  const int lands = boss.attackCycle - kPunchLands;
+  return Touches(game, boss) && boss.timers[0] <= 0 && boss.attackCycle < 0 && lands > 0 &&
+         lands <= within;
+}
+
 bool HasTimeToSwing(const CGameControler& game, const MonsterInfomation& boss) {
   constexpr int kLead = 16;
   const int swing = game.arsenal.blade.interval;
   const int volley = FramesUntilVolley(game, boss);
-  return FramesUntilShot(game, swing + kLead) == 0 && (volley == 0 || volley > swing + kLead);
+  const int punch = FramesUntilPunch(game, boss);
+  return FramesUntilShot(game, swing + kLead) == 0 && (volley == 0 || volley > swing + kLead) &&
+         (punch == 0 || punch > swing + kLead);
 }
 
 // The worn-down sweeper's two flat bullets are cleared by a jump that begins a little before the
