@@ -42,6 +42,13 @@ void Bot::strike(int slot, float x) {
   firing_ = draw(slot) && facing;
 }
 
+namespace {
+
+// The giant's blow reaches further than any blade: whoever cuts at it takes each one.
+bool IsOutreaching(const MonsterInfomation& monster) { return monster.kind == kHeavyWalker; }
+
+}  // namespace
+
 // Kills what is in reach already.
 bool Bot::fight() {
   const Guide& guide = game_.guide;
@@ -59,7 +66,8 @@ bool Bot::fight() {
                         : monster.x > game_.hero.x ? kSightAhead
                                                    : kSightBehind;
     const bool worthIt = PrefersGun(game_) || Flies(monster) || monster.kind == kGunner ||
-                         monster.kind == kKnifeThrower || game_.level.isEscort();
+                         monster.kind == kKnifeThrower || IsOutreaching(monster) ||
+                         game_.level.isEscort();
     return worthIt && game_.HasLearnt(Taught::kLever) && Gap(game_, monster) < sight &&
            GunReaches(game_, monster);
   };
@@ -67,7 +75,8 @@ bool Bot::fight() {
     return monster.hittable && CanFace(game_, monster.x) && (canCut(monster) || canShoot(monster));
   });
   if (!target) return false;
-  const bool shoots = canShoot(*target) && (PrefersGun(game_) || !canCut(*target));
+  const bool shoots =
+      canShoot(*target) && (PrefersGun(game_) || !canCut(*target) || IsOutreaching(*target));
   strike(shoots ? kGunSlot : kBladeSlot, target->x);
   return true;
 }
