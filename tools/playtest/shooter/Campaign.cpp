@@ -97,6 +97,17 @@ bool IsBoss(int level) {
   return levels::EndsChapter(level) || level == kTowerLevel || level >= kFirstGalleryLevel;
 }
 
+// How many replays in a row may stock the bag for a boss. The gallery's bosses meet a hero who has
+// beaten them once and holds all his gear now, and the robot's tri-blaster beats them on three
+// replays. The others spend their medals coming back from deaths on so few and reach the fourth
+// chapter's boss with none.
+int MostReplaysBefore(int boss, int hero) {
+  constexpr int kMostReplaysBeforeABoss = 8;
+  constexpr int kMostReplaysBeforeTheGallery = 3;
+  return boss >= kFirstGalleryLevel && hero == kRobot ? kMostReplaysBeforeTheGallery
+                                                      : kMostReplaysBeforeABoss;
+}
+
 class Campaign {
  public:
   Campaign(Session& session, const CampaignOptions& options)
@@ -383,11 +394,11 @@ std::optional<int> Campaign::replayToEarn(int goal) const {
   // bullets: each try at a boss waits for a full bag.
   constexpr int kMostReplaysInARow = 3;
   constexpr int kMostReplaysForAGoal = 6;
-  constexpr int kMostReplaysBeforeABoss = 8;
   const bool bossAhead = IsBoss(goal);
   const bool beaten = lastLost_ && tries_.contains(goal) && tries_.at(goal) >= 2;
-  const int mostInARow = bossAhead ? kMostReplaysBeforeABoss : kMostReplaysInARow;
-  const int mostForAGoal = bossAhead ? 3 * kMostReplaysBeforeABoss : kMostReplaysForAGoal;
+  const int mostBeforeThisBoss = MostReplaysBefore(goal, options_.hero);
+  const int mostInARow = bossAhead ? mostBeforeThisBoss : kMostReplaysInARow;
+  const int mostForAGoal = bossAhead ? 3 * mostBeforeThisBoss : kMostReplaysForAGoal;
   const auto replays = replaysFor_.find(goal);
   const bool tooMany = replays != replaysFor_.end() && replays->second >= mostForAGoal;
   if (!(beaten || bossAhead) || replaysInARow_ >= mostInARow || tooMany ||
