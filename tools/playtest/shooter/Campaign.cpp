@@ -97,15 +97,31 @@ bool IsBoss(int level) {
   return levels::EndsChapter(level) || level == kTowerLevel || level >= kFirstGalleryLevel;
 }
 
-// How many replays in a row may stock the bag for a boss. The gallery's bosses meet a hero who has
-// beaten them once and holds all his gear now, and the robot's tri-blaster beats them on three
-// replays. The others spend their medals coming back from deaths on so few and reach the fourth
-// chapter's boss with none.
+// How many replays in a row may stock the bag for each boss, by hero, as the campaigns found them:
+// past these, replays earn less than the tries that they save. The soldier beats the second and
+// third chapters' bosses on a bag half filled, but none in the gallery, where he spends his medals
+// coming back from deaths and so meets its fourth boss with none. The gallery's bosses meet a hero
+// who has beaten them once, with all the gear that he holds now, and the robot's tri-blaster beats
+// them on three replays.
+constexpr int kCampaignChapters = levels::Chapter(levels::kLastOfCampaign) + 1;
+struct ReplayCaps {
+  std::array<int, kCampaignChapters> chapterBosses;
+  int gallery;
+};
+// clang-format off
+constexpr ReplayCaps kReplayCaps[kHeroCount]{
+  {{8, 4, 4, 6}, 8},
+  {{8, 8, 8, 8}, 8},
+  {{8, 8, 8, 8}, 3},
+};
+// clang-format on
+
 int MostReplaysBefore(int boss, int hero) {
-  constexpr int kMostReplaysBeforeABoss = 8;
-  constexpr int kMostReplaysBeforeTheGallery = 3;
-  return boss >= kFirstGalleryLevel && hero == kRobot ? kMostReplaysBeforeTheGallery
-                                                      : kMostReplaysBeforeABoss;
+  constexpr int kMostReplaysBeforeTheTower = 8;
+  const ReplayCaps& caps = kReplayCaps[hero];
+  if (boss >= kFirstGalleryLevel) return caps.gallery;
+  if (boss == kTowerLevel) return kMostReplaysBeforeTheTower;
+  return caps.chapterBosses.at(levels::Chapter(boss));
 }
 
 class Campaign {
