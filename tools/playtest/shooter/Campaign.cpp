@@ -97,6 +97,33 @@ bool IsBoss(int level) {
   return levels::EndsChapter(level) || level == kTowerLevel || level >= kFirstGalleryLevel;
 }
 
+// How many replays in a row may stock the bag for each boss, by hero, as the campaigns found them:
+// past these, replays earn less than the tries that they save. The soldier beats the second and
+// third chapters' bosses on a bag half filled, but none in the gallery, where he spends his medals
+// coming back from deaths and so meets its fourth boss with none. The gallery's bosses meet a hero
+// who has beaten them once, with all the gear that he holds now, and the robot's tri-blaster beats
+// them on three replays.
+constexpr int kCampaignChapters = levels::Chapter(levels::kLastOfCampaign) + 1;
+struct ReplayCaps {
+  std::array<int, kCampaignChapters> chapterBosses;
+  int gallery;
+};
+// clang-format off
+constexpr ReplayCaps kReplayCaps[kHeroCount]{
+  {{8, 4, 4, 6}, 8},
+  {{8, 8, 8, 8}, 8},
+  {{8, 8, 8, 8}, 3},
+};
+// clang-format on
+
+int MostReplaysBefore(int boss, int hero) {
+  constexpr int kMostReplaysBeforeTheTower = 8;
+  const ReplayCaps& caps = kReplayCaps[hero];
+  if (boss >= kFirstGalleryLevel) return caps.gallery;
+  if (boss == kTowerLevel) return kMostReplaysBeforeTheTower;
+  return caps.chapterBosses.at(levels::Chapter(boss));
+}
+
 class Campaign {
  public:
   Campaign(Session& session, const CampaignOptions& options)
@@ -383,11 +410,11 @@ std::optional<int> Campaign::replayToEarn(int goal) const {
   // bullets: each try at a boss waits for a full bag.
   constexpr int kMostReplaysInARow = 3;
   constexpr int kMostReplaysForAGoal = 6;
-  constexpr int kMostReplaysBeforeABoss = 8;
   const bool bossAhead = IsBoss(goal);
   const bool beaten = lastLost_ && tries_.contains(goal) && tries_.at(goal) >= 2;
-  const int mostInARow = bossAhead ? kMostReplaysBeforeABoss : kMostReplaysInARow;
-  const int mostForAGoal = bossAhead ? 3 * kMostReplaysBeforeABoss : kMostReplaysForAGoal;
+  const int mostBeforeThisBoss = MostReplaysBefore(goal, options_.hero);
+  const int mostInARow = bossAhead ? mostBeforeThisBoss : kMostReplaysInARow;
+  const int mostForAGoal = bossAhead ? 3 * mostBeforeThisBoss : kMostReplaysForAGoal;
   const auto replays = replaysFor_.find(goal);
   const bool tooMany = replays != replaysFor_.end() && replays->second >= mostForAGoal;
   if (!(beaten || bossAhead) || replaysInARow_ >= mostInARow || tooMany ||
