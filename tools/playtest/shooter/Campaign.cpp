@@ -36,6 +36,10 @@ constexpr int kBattlesPerDay = 5;
 constexpr int kMostBattles = 200;
 constexpr int kMostTries = 8;
 constexpr int kMostMoves = 40;
+// The home screen takes no press while its reel is still on its way out, so a button is tried
+// again.
+constexpr int kPressesAtHome = 3;
+constexpr double kStepsPerHour = 3600.0 * engine::kStepsPerSecond;
 
 // The gallery's fights, and the tower, are tallied as chapters of their own.
 constexpr int kGalleryTally = 4;
@@ -264,8 +268,7 @@ void Campaign::spinReel() {
 void Campaign::claimAwards(bool boardOpen) {
   if (Where() != Place::kHome) return;
   constexpr std::string_view kOnlyClaimable = "tu7/xianshikelingqu.png";
-  // The home screen takes no press while its reel is still on its way out.
-  for (int press = 0; press < 3 && !boardOpen; ++press) {
+  for (int press = 0; press < kPressesAtHome && !boardOpen; ++press) {
     session_.press("tu7/awards.png");
     boardOpen = session_.waitFor([&] { return session_.findButton(kOnlyClaimable); }, 3);
     if (boardOpen) session_.press(kOnlyClaimable);
@@ -285,7 +288,7 @@ bool Campaign::shopFromHome() {
   if (!shopper_.wantsShop()) return true;
   // Like the awards, the shop button takes no press while the reel is still on its way out.
   bool opened = false;
-  for (int press = 0; press < 3 && !opened; ++press) {
+  for (int press = 0; press < kPressesAtHome && !opened; ++press) {
     if (!session_.press("tu7/shop.png")) return stuck("no shop button at home");
     opened = AwaitMenus(session_);
   }
@@ -551,7 +554,7 @@ std::string Campaign::summary() const {
   return fmt::format(
       "\"hero\": {}, \"battles\": {}, \"hours\": {:.2f}, \"most tries\": {}, "
       "\"hardest level\": {}, \"short of gear\": [{}], \"chapters\": {{{}}}",
-      options_.hero, battles_, static_cast<double>(session_.frames()) / 60 / 3600, hardest_,
+      options_.hero, battles_, static_cast<double>(session_.frames()) / kStepsPerHour, hardest_,
       hardestLevel_, shortOf, chapters);
 }
 
