@@ -12,14 +12,16 @@ using namespace engine;
 namespace playtest {
 namespace {
 
-constexpr float kEarlyJump = 9;
+constexpr float kEarlyJump = 9;  // A second jump at this speed tops out at the aircraft's height.
 // The leaper's modes on the ground, and its step timer's frames: its moves run from 0 down, and
 // its eruptions rise 40 frames apart once its wind-up ends.
 constexpr int kThrowing = 0;
 constexpr int kErupting = 1;
 constexpr int kWindUpEnds = -20;
-constexpr int kBetweenEruptions =
-    40;  // A second jump at this speed tops out at the aircraft's height.
+// Frames from an eruption's start in which it strikes.
+constexpr int kEruptionStrikes = 36;
+constexpr int kEruptionEnds = 52;
+constexpr int kBetweenEruptions = 40;
 
 bool IsSteep(const Chopper& shot) {
   constexpr float kSteepness = 0.6f;
@@ -80,7 +82,9 @@ bool IsCharging(const MonsterInfomation& boss) {
 }
 
 int RayHeight(const MonsterInfomation& boss) {
-  const bool sweeping = boss.kind == kSweeperBoss && boss.timers[0] < 0 && boss.timers[0] > -46;
+  constexpr int kSweepEnds = -46;  // Frames into the sweeper's ray.
+  const bool sweeping =
+      boss.kind == kSweeperBoss && boss.timers[0] < 0 && boss.timers[0] > kSweepEnds;
   return sweeping ? boss.timers[4] : 0;
 }
 
@@ -207,28 +211,37 @@ float NextJumpAt(const MonsterInfomation& boss) {
 int FramesUntilCrushed(const CGameControler& game, const MonsterInfomation& boss, int direction) {
   constexpr int kLookAhead = 55;
   constexpr float kMargin = 6;
+  // Where the view lets him walk, and how a drop and the slamming boss come down.
+  constexpr float kViewInset = 20;
+  constexpr float kViewWidth = 800;
+  constexpr float kFallPerFrame = 10;
+  constexpr float kSlamLandsAbove = 100;
+  constexpr float kSlamReach = 100;
+  constexpr float kDropBelowFloor = -40;
   const HeroMotion& hero = game.hero;
   const float speed = hero.walkSpeed() / (hero.slowed > 0 ? 3 : 1);
-  const float rightmost = hero.rightLimit > 0 ? hero.rightLimit : hero.viewLeft() + 780;
+  const float rightmost =
+      hero.rightLimit > 0 ? hero.rightLimit : hero.viewLeft() + kViewWidth - kViewInset;
   const auto isNear = [&](int frames, float x, float reach) {
-    const float then =
-        std::min(std::max(hero.x + direction * speed * frames, hero.viewLeft() + 20), rightmost);
+    const float then = std::min(
+        std::max(hero.x + direction * speed * frames, hero.viewLeft() + kViewInset), rightmost);
     return std::abs(then - x) < reach + kMargin;
   };
 
   for (int frames = 1; frames <= kLookAhead; ++frames) {
     for (const Chopper& shot : game.foes.projectiles) {
       const int age = frames - shot.state;
-      const float height = shot.y - 10 * frames - boss.homeY;
+      const float height = shot.y - kFallPerFrame * frames - boss.homeY;
       const bool strikes =
-          (shot.thrower == Thrower::kEruption && age >= 36 && age <= 52) ||
-          (shot.thrower == Thrower::kHydraDrop && height < kHeroHeight && height > -40);
+          (shot.thrower == Thrower::kEruption && age >= kEruptionStrikes && age <= kEruptionEnds) ||
+          (shot.thrower == Thrower::kHydraDrop && height < kHeroHeight && height > kDropBelowFloor);
       if (strikes && isNear(frames, shot.x, shot.width / 2 + kHeroHalfWidth)) return frames;
     }
   }
   const bool slamming = boss.kind == kLeaperBoss && boss.burrowed && boss.y > boss.homeY;
-  const int landing = std::max(1, static_cast<int>((boss.y - boss.homeY - 100) / 10));
-  return slamming && isNear(landing, boss.x, 100) ? landing : 0;
+  const int landing =
+      std::max(1, static_cast<int>((boss.y - boss.homeY - kSlamLandsAbove) / kFallPerFrame));
+  return slamming && isNear(landing, boss.x, kSlamReach) ? landing : 0;
 }
 
 bool WouldBeCrushed(const CGameControler& game, const MonsterInfomation& boss, int direction) {
@@ -253,10 +266,11 @@ bool IsBreathComing(const CGameControler& game, const MonsterInfomation& boss) {
 }
 
 bool IsBesideThreat(const CGameControler& game) {
+  constexpr float kBeside = 100;
   return std::ranges::any_of(game.foes.projectiles, [&](const Chopper& shot) {
     const bool live = shot.thrower == Thrower::kHydraDrop ||
-                      (shot.thrower == Thrower::kEruption && shot.state > -52);
-    return live && std::abs(shot.x - game.hero.x) < 100;
+                      (shot.thrower == Thrower::kEruption && shot.state > -kEruptionEnds);
+    return live && std::abs(shot.x - game.hero.x) < kBeside;
   });
 }
 
