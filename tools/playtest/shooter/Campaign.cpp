@@ -336,7 +336,15 @@ bool Campaign::openGallery(int level) {
 // One move from wherever the game is toward the level's loading screen.
 bool Campaign::moveToward(int level) {
   switch (Where()) {
-    case Place::kHome: session_.press("tu7/play.png"); break;
+    case Place::kHome:
+      // Each "spin again" of the reel spins once more, and the home takes no press until the last
+      // prize has shown and the streak has gone with the reel.
+      if (session_.findSprite("tu16/streak.png")) {
+        session_.wait(0.5f);
+      } else {
+        session_.press("tu7/play.png");
+      }
+      break;
     case Place::kHeroChoice: chooseHero(); break;
     case Place::kMenus: {
       if (!AwaitMenus(session_)) return false;
@@ -384,8 +392,7 @@ bool Campaign::enter(int level) {
     if (Where() == Place::kBattle) return true;
     if (!moveToward(level)) return false;
   }
-  engine::Log(fmt::format("the campaign found no way into level {}", level));
-  return false;
+  return stuck(fmt::format("no way into level {}", level));
 }
 
 Outcome Campaign::fight(int level) {
