@@ -253,9 +253,10 @@ bool Campaign::stuck(std::string_view where) {
 
 bool Campaign::startDay() {
   battlesToday_ = 0;
-  aimShopper(goal().value_or(0));
   spinReel();
   claimAwards();
+  // What the reel and the awards paid may be what a boss's bullets waited for.
+  aimShopper(goal().value_or(0));
   return shopFromHome();
 }
 
@@ -465,6 +466,7 @@ bool Campaign::leaveBattle(int level, int next) {
       return stuck("the awards did not lead home");
     session_.wait(2);
     claimAwards(true);
+    aimShopper(next);
     return shopFromHome();
   }
   if (shopper_.wantsShop()) {
