@@ -102,30 +102,33 @@ bool IsBoss(int level) {
 }
 
 // How many replays in a row may stock the bag for each boss, by hero, as the campaigns found them:
-// past these, replays earn less than the tries that they save. The soldier beats the second and
-// third chapters' bosses on a bag half filled, but none in the gallery, where he spends his medals
-// coming back from deaths and so meets its fourth boss with none. The gallery's bosses meet a hero
-// who has beaten them once, with all the gear that he holds now, and the robot's tri-blaster beats
-// them on three replays.
+// past these, replays earn less than the tries that they save. A boss whom the hero's blade can
+// stand next to is beaten on a bag half filled, the blade doing the rest, however long it takes;
+// one whom it cannot is met with a full bag, however long that takes to earn. The soldier's
+// machete finishes the charger, the hydra and the leaper, but the sweeper kills him once his
+// bullets are spent, and a try at him on less than a full bag is a try lost. The gallery's bosses
+// meet a hero who has beaten them once, with all the gear that he holds now, and the robot's
+// tri-blaster beats them on three replays.
 constexpr int kCampaignChapters = levels::Chapter(levels::kLastOfCampaign) + 1;
 struct ReplayCaps {
   std::array<int, kCampaignChapters> chapterBosses;
-  int gallery;
+  std::array<int, kGalleryFights> gallery;
 };
 // clang-format off
 constexpr ReplayCaps kReplayCaps[kHeroCount]{
-  {{8, 4, 4, 6}, 8},
-  {{8, 8, 8, 8}, 8},
-  {{8, 8, 8, 8}, 3},
+  {{8, 4, 4, 12}, {2, 3, 3, 12, 8, 8}},
+  {{8, 8, 8, 8},  {8, 8, 8, 8, 8, 8}},
+  {{8, 8, 8, 8},  {3, 3, 3, 3, 3, 3}},
 };
 // clang-format on
 
-int MostReplaysBefore(int boss, int hero) {
+int MostReplaysBefore(int goal, int hero) {
   constexpr int kMostReplaysBeforeTheTower = 8;
+  if (const StockUp* stockUp = StockUpFor(hero, goal)) return stockUp->replays;
   const ReplayCaps& caps = kReplayCaps[hero];
-  if (boss >= kFirstGalleryLevel) return caps.gallery;
-  if (boss == kTowerLevel) return kMostReplaysBeforeTheTower;
-  return caps.chapterBosses.at(levels::Chapter(boss));
+  if (goal >= kFirstGalleryLevel) return caps.gallery.at(goal - kFirstGalleryLevel);
+  if (goal == kTowerLevel) return kMostReplaysBeforeTheTower;
+  return caps.chapterBosses.at(levels::Chapter(goal));
 }
 
 class Campaign {
@@ -250,9 +253,10 @@ bool Campaign::stuck(std::string_view where) {
 
 bool Campaign::startDay() {
   battlesToday_ = 0;
-  aimShopper(goal().value_or(0));
   spinReel();
   claimAwards();
+  // What the reel and the awards paid may be what a boss's bullets waited for.
+  aimShopper(goal().value_or(0));
   return shopFromHome();
 }
 
@@ -420,7 +424,8 @@ std::optional<int> Campaign::replayToEarn(int goal) const {
   // bullets: each try at a boss waits for a full bag.
   constexpr int kMostReplaysInARow = 3;
   constexpr int kMostReplaysForAGoal = 6;
-  const bool bossAhead = IsBoss(goal);
+  // A level that he stocks up for is waited for as a boss is.
+  const bool bossAhead = IsBoss(goal) || StockUpFor(options_.hero, goal);
   const bool beaten = lastLost_ && tries_.contains(goal) && tries_.at(goal) >= 2;
   const int mostBeforeThisBoss = MostReplaysBefore(goal, options_.hero);
   const int mostInARow = bossAhead ? mostBeforeThisBoss : kMostReplaysInARow;
@@ -468,6 +473,7 @@ bool Campaign::leaveBattle(int level, int next) {
       return stuck("the awards did not lead home");
     session_.wait(2);
     claimAwards(true);
+    aimShopper(next);
     return shopFromHome();
   }
   if (shopper_.wantsShop()) {

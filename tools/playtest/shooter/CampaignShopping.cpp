@@ -1,5 +1,7 @@
 #include "tools/playtest/shooter/CampaignShopping.h"
 
+#include <algorithm>
+
 #include "battle/Level.h"
 #include "battle/monsters/MonsterInfomation.h"
 #include "core/GameApp.h"
@@ -33,6 +35,14 @@ const std::vector<ShopStep> kMedalPlans[kHeroCount]{
   {{kSawLauncher, 0}, {kSawLauncher, 1}, {kRocketFist, 0}, {kSawLauncher, 2}, {kRocketFist, 1},
    {kSawLauncher, 3}, {kRocketFist, 2}, {kRocketFist, 3}, {kFlamethrower, 0},
    {kFlamethrower, 1}},
+};
+
+// The soldier's pistol alone holds the foundry's escort (19), whose waves come from both ends at
+// once: on his everyday bullets it runs dry before the last wave, and the escort falls.
+const std::vector<StockUp> kStockUps[kHeroCount]{
+  {{19, 12000, 3}},
+  {},
+  {},
 };
 // clang-format on
 
@@ -69,6 +79,12 @@ int BossHealth(int level) {
   return levels::EndsChapter(level) ? HealthOf(kBosses[levels::Chapter(level)]) : 0;
 }
 
+// What the level asks of his bullets beyond the everyday ones.
+int DamageAhead(int level, int hero) {
+  const StockUp* stockUp = StockUpFor(hero, level);
+  return BossHealth(level) + (stockUp ? stockUp->damage : 0);
+}
+
 // Enough to fill a bag from empty: a whole boss's worth of bullets is bought in one go.
 int MostPacks(int gun) { return kMaxBullets / WeaponFacts(gun).packBullets + 1; }
 
@@ -78,6 +94,12 @@ int HealBoxesMissing() {
 
 }  // namespace
 
+const StockUp* StockUpFor(int hero, int level) {
+  const std::vector<StockUp>& stockUps = kStockUps[hero];
+  const auto found = std::ranges::find(stockUps, level, &StockUp::level);
+  return found == stockUps.end() ? nullptr : &*found;
+}
+
 std::optional<ShopStep> Shopper::nextStep(bool coins) const {
   for (const ShopStep& step : (coins ? kCoinPlans : kMedalPlans)[hero_]) {
     if (!Done(step)) return step;
@@ -86,7 +108,7 @@ std::optional<ShopStep> Shopper::nextStep(bool coins) const {
 }
 
 int Shopper::bulletsWanted(int gun, bool forTheLevel) const {
-  const int damage = kDamageKept + (forTheLevel ? BossHealth(next_) : 0);
+  const int damage = kDamageKept + (forTheLevel ? DamageAhead(next_, hero_) : 0);
   return std::min(damage / DamageOf(gun), kMaxBullets);
 }
 

@@ -14,6 +14,17 @@ struct ShopStep {
   int level;
 };
 
+// An ordinary level that a hero stocks up for as he does for a boss: he enters it with bullets for
+// so much damage beyond his everyday ones, earned on at most so many replays in a row.
+struct StockUp {
+  int level;
+  int damage;
+  int replays;
+};
+
+// Null for a level that he enters with his everyday bullets.
+const StockUp* StockUpFor(int hero, int level);
+
 class Shopper {
  public:
   Shopper(Session& session, int hero) : session_(session), hero_(hero) {}
