@@ -154,7 +154,9 @@ void Bot::leap(int jumps, int direction) {
 bool Bot::sidestep(const MonsterInfomation& boss) {
   if (const MonsterInfomation* wreck = Nearest(
           game_, game_.hero.position(), [this](const auto& m) { return IsDivingAt(game_, m); })) {
-    hands_.walk(SideOf(game_, wreck->timers[kDiveTargetX]) * -1);
+    // Away from the side that it comes from, so that its path does not pass over him.
+    const int from = wreck->x > DiveTarget(game_, *wreck) ? 1 : -1;
+    hands_.walk(RoomToward(game_.hero, -from) > kCornered ? -from : from);
     return true;
   }
   if (IsPunchComing(game_, boss)) {
