@@ -18,9 +18,10 @@ struct Held {
   Kit kit;
 };
 
-// What the campaigns held on entering each level the first time, and at their end (kEnd). Recorded
-// by `playtest campaign --hero H --print-gear`, which prints these rows; copy them in after a
-// change to the levels, the shop or the bots. A campaign fails where it holds less than its row.
+// What the campaigns held on entering each level the first time, and at their end once restocked
+// at the shop (kEnd). Recorded by `playtest campaign --hero H --print-gear`, which prints these
+// rows; copy them in after a change to the levels, the shop or the bots. A campaign fails where it
+// holds less than its row.
 constexpr int kEnd = kCampaignEnd;
 // clang-format off
 //   level hero   blade  gun  bullets heal boxes  grenades  skill  refills  medals
