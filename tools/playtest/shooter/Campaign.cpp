@@ -137,6 +137,9 @@ class Campaign {
       : session_(session), options_(options), shopper_(session, options.hero) {}
 
   bool run();
+  // Where the run ended: from the offer after its last battle, or from the menus or home, to the
+  // shop to spend what is held on supplies.
+  bool restock();
   std::string summary() const;
 
  private:
@@ -549,6 +552,37 @@ bool Campaign::run() {
   return shortOf_.empty();
 }
 
+bool Campaign::restock() {
+  const auto shopOpen = [] {
+    const ccbShopMenu* shop = CMainMenu::GetMenuShop();
+    return shop && shop->IsActive();
+  };
+  bool opened = false;
+  switch (Where()) {
+    case Place::kBattle:
+      if (!session_.press("On6")) return stuck("no way from the battle to the shop");
+      opened = session_.waitFor([] { return Where() == Place::kMenus; }) && AwaitMenus(session_);
+      break;
+    case Place::kMenus:
+      if (!AwaitMenus(session_)) return stuck("the menus did not settle");
+      if (!shopOpen()) session_.press("On9");
+      opened = true;
+      break;
+    case Place::kHome:
+      for (int press = 0; press < kPressesAtHome && !opened; ++press) {
+        if (!session_.press("tu7/shop.png")) return stuck("no shop button at home");
+        opened = AwaitMenus(session_);
+      }
+      break;
+    default: break;
+  }
+  if (!opened || !session_.waitFor(shopOpen)) return stuck("the shop did not open at the end");
+  shopper_.restock();
+  session_.press("On5");
+  session_.wait(1.5f);
+  return true;
+}
+
 std::string Campaign::summary() const {
   static constexpr const char* kNames[] = {"1", "2", "3", "4", "gallery", "tower"};
   std::string chapters;
@@ -576,9 +610,11 @@ std::string Campaign::summary() const {
 bool PlayCampaign(Session& session, const CampaignOptions& options, std::string& summary) {
   Campaign campaign(session, options);
   const bool finished = campaign.run();
-  // Where it ended, whether it finished or not: the gear for the levels that it did not reach.
-  if (options.printGear) fmt::print("{}\n", KitRow(kCampaignEnd, options.hero, KitHeld()));
   summary = campaign.summary();
+  // Where it ended, whether it finished or not, and restocked: the gear for the levels that it did
+  // not reach.
+  campaign.restock();
+  if (options.printGear) fmt::print("{}\n", KitRow(kCampaignEnd, options.hero, KitHeld()));
   return finished;
 }
 

@@ -217,6 +217,32 @@ void Shopper::shop() {
   session_.shot("shop-done");
 }
 
+void Shopper::buyWhileAffordable(std::string_view button, int good, int price) {
+  for (int deal = 0; deal <= kMaxBullets && !trade::IsStockFull(good) && GameApp::s_Money >= price;
+       ++deal) {
+    const int before = trade::Stock(good);
+    if (!session_.press(button, 2) || trade::Stock(good) == before) break;
+  }
+}
+
+void Shopper::restock() {
+  session_.wait(1);
+  const int gun = bestOwned(true);
+  equip(bestOwned(false));
+  equip(gun);
+  if (gun >= 0 && OpenGood(session_, gun)) {
+    session_.press("tu3/wuqizidan1.png");
+    session_.wait(0.4f);
+    buyWhileAffordable("tu3/buy/1.png", gun, WeaponFacts(gun).packPrice);
+  }
+  closeDetail();
+  for (int supply : {kHealBox, kGrenade}) {
+    if (OpenGood(session_, supply)) buyWhileAffordable("tu3/goumai.png", supply, Price(supply));
+    closeDetail();
+  }
+  session_.shot("restocked");
+}
+
 int Shopper::shortfall() const {
   return std::max(HealBoxesMissing() + ammunitionWanted(true) - GameApp::s_Money, 0);
 }

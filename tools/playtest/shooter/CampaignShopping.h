@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "tools/playtest/Session.h"
 
@@ -48,6 +49,9 @@ class Shopper {
   int shortfall() const;
   // Whether coming back from a death is worth its medals, which the ranger needs for his weapons.
   bool mayRevive() const;
+  // In a shop that has come up, once there is nothing left to win: the best gun's bag filled, then
+  // heal boxes, then grenades with what is left, as a player stocks up before he plays on.
+  void restock();
 
  private:
   // The next step of the plan in each currency, or null when the plan is done.
@@ -63,6 +67,9 @@ class Shopper {
   bool take(const ShopStep& step);
   void equip(int weapon);
   void fillGun(int gun);
+  // Presses the detail view's button for one more of the good while its stock grows and the coins
+  // hold its price.
+  void buyWhileAffordable(std::string_view button, int good, int price);
   void closeDetail();
 
   Session& session_;

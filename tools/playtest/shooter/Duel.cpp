@@ -154,7 +154,9 @@ void Bot::leap(int jumps, int direction) {
 bool Bot::sidestep(const MonsterInfomation& boss) {
   if (const MonsterInfomation* wreck = Nearest(
           game_, game_.hero.position(), [this](const auto& m) { return IsDivingAt(game_, m); })) {
-    hands_.walk(SideOf(game_, wreck->timers[kDiveTargetX]) * -1);
+    // Away from the side that it comes from, so that its path does not pass over him.
+    const int from = wreck->x > DiveTarget(game_, *wreck) ? 1 : -1;
+    hands_.walk(RoomToward(game_.hero, -from) > kCornered ? -from : from);
     return true;
   }
   if (IsPunchComing(game_, boss)) {
@@ -246,7 +248,15 @@ void Bot::swatDown(const MonsterInfomation& aircraft) {
   hands_.walk(overBoss || tooNear ? -side : inReach ? 0 : side);
   if (tooNear) return;
   if (hero.jumps == 0) {
-    if (inReach && game_.arsenal.attackTimer <= 0)
+    // A short blade takes him up close under it, where he cannot step out of the way of their
+    // shots: he jumps only when none is coming through the air above him. The fist swats from afar,
+    // and loses more by waiting than it saves.
+    constexpr float kShortReach = 200;
+    constexpr int kAirtime = 50;
+    constexpr float kJumpRises = 200;
+    const bool skyClear =
+        reach.width > kShortReach || FramesUntilShot(game_, kAirtime, Slope::kAny, kJumpRises) == 0;
+    if (inReach && game_.arsenal.attackTimer <= 0 && skyClear)
       leap(aircraft.y - hero.y < kOneJumpReaches ? 1 : 2);
     return;
   }

@@ -18,9 +18,10 @@ struct Held {
   Kit kit;
 };
 
-// What the campaigns held on entering each level the first time, and at their end (kEnd). Recorded
-// by `playtest campaign --hero H --print-gear`, which prints these rows; copy them in after a
-// change to the levels, the shop or the bots. A campaign fails where it holds less than its row.
+// What the campaigns held on entering each level the first time, and at their end once restocked
+// at the shop (kEnd). Recorded by `playtest campaign --hero H --print-gear`, which prints these
+// rows; copy them in after a change to the levels, the shop or the bots. A campaign fails where it
+// holds less than its row.
 constexpr int kEnd = kCampaignEnd;
 // clang-format off
 //   level hero   blade  gun  bullets heal boxes  grenades  skill  refills  medals
@@ -79,7 +80,7 @@ constexpr Held kRecorded[]{
   {22, 1, {14, 0, 17, 1, 108, 3,  6,  90, 0,   60}},
   {23, 1, {14, 0, 17, 1, 572, 3,  9,  95, 0,   61}},
   {30, 1, {14, 0, 17, 1, 573, 2,  0,  85, 0,   76}},
-  {kEnd, 1, {14, 0, 17, 1, 344, 0,  0,  75, 0,   22}},
+  {kEnd, 1, {14, 0, 17, 1, 379, 0,  0,  75, 0,   22}},
   { 0, 2, {15, 0,  3, 0, 100, 3,  0,   0, 0,    0}},
   { 1, 2, {15, 0,  5, 0, 320, 3,  0,   0, 0,   20}},
   { 2, 2, {15, 0,  5, 0, 316, 3,  3,  20, 0,   30}},

@@ -19,7 +19,7 @@ struct Kit {
   int medals = 0;
 };
 
-// The row of what a campaign held at its end.
+// The row of what a campaign held at its end, once it had spent its coins on supplies.
 constexpr int kCampaignEnd = -1;
 
 // Of the player now.

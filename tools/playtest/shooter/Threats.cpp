@@ -313,14 +313,18 @@ int FramesStillHittable(const MonsterInfomation& boss) {
   return FramesUntilEruption(boss) + (left - 1) * kBetweenEruptions;
 }
 
-// A crippled aircraft dives at where he stood when it began, and bursts there, or on him.
+// A crippled aircraft dives at where he stands when its countdown ends, and bursts there, or on
+// him.
+float DiveTarget(const CGameControler& game, const MonsterInfomation& aircraft) {
+  return aircraft.timers[kDiveCountdown] > 0 ? game.hero.x : aircraft.timers[kDiveTargetX];
+}
+
 bool IsDivingAt(const CGameControler& game, const MonsterInfomation& aircraft) {
   constexpr int kCrippled = 160;
-  constexpr int kDiveCountdown = 5;
   constexpr int kSoonDives = 20;
   const bool diving = aircraft.kind == kAircraft && aircraft.hp <= kCrippled &&
                       aircraft.timers[kDiveCountdown] <= kSoonDives;
-  return diving && std::abs(aircraft.timers[kDiveTargetX] - game.hero.x) < kWreckReach;
+  return diving && std::abs(DiveTarget(game, aircraft) - game.hero.x) < kWreckReach;
 }
 
 // Follows a grenade thrown now: true when it would burst on the boss, or blast the ground near

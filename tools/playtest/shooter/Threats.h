@@ -9,7 +9,8 @@ namespace playtest {
 constexpr int kSweeperWornDown = 15000;  // From here on the sweeper stands and fires flat.
 constexpr int kGiantBlowLands = -11;     // The last frame at which a jump in the air still helps.
 constexpr float kWreckReach = 110;       // An aircraft's wreck bursts on a hero within 100.
-constexpr int kDiveTargetX = 3;          // The aircraft's timer that holds where it dives.
+constexpr int kDiveTargetX = 3;          // The aircraft's timer that holds where it dives,
+constexpr int kDiveCountdown = 5;        // and the one that counts down to its dive.
 
 bool IsCharging(const MonsterInfomation& boss);
 // The sweeper's ray comes at this height within the next second; 0 when none does.
@@ -54,6 +55,8 @@ bool IsErupting(const MonsterInfomation& boss);
 // How much longer the boss can be hurt, in frames; bullets that arrive later are lost on it.
 int FramesStillHittable(const MonsterInfomation& boss);
 bool IsDivingAt(const CGameControler& game, const MonsterInfomation& aircraft);
+// Where it dives: where he stands until its countdown ends, then where he stood then.
+float DiveTarget(const CGameControler& game, const MonsterInfomation& aircraft);
 
 bool GrenadeWouldHurt(const CGameControler& game, const MonsterInfomation& boss);
 
