@@ -106,7 +106,7 @@ bool IsBoss(int level) {
 // third chapters' bosses on a bag half filled, but none in the gallery, where he spends his medals
 // coming back from deaths and so meets its fourth boss with none. The gallery's bosses meet a hero
 // who has beaten them once, with all the gear that he holds now, and the robot's tri-blaster beats
-// them on three replays.
+// them on three replays; the ranger's crossbow on five, and the fourth of them not on four.
 constexpr int kCampaignChapters = levels::Chapter(levels::kLastOfCampaign) + 1;
 struct ReplayCaps {
   std::array<int, kCampaignChapters> chapterBosses;
@@ -115,7 +115,7 @@ struct ReplayCaps {
 // clang-format off
 constexpr ReplayCaps kReplayCaps[kHeroCount]{
   {{8, 4, 4, 6}, 8},
-  {{8, 8, 8, 8}, 8},
+  {{8, 8, 8, 8}, 5},
   {{8, 8, 8, 8}, 3},
 };
 // clang-format on
@@ -135,6 +135,10 @@ class Campaign {
 
   bool run();
   std::string summary() const;
+  // What the levels that it did not reach are played with: the gear at its end, or, when it did
+  // not finish, the gear on first entering the level that stopped it, before its tries wore it
+  // down.
+  Kit endKit(bool finished) const { return finished ? KitHeld() : lastFirstEntry_; }
 
  private:
   // The next fight to win, or none when the campaign is over.
@@ -189,6 +193,7 @@ class Campaign {
   int hardest_ = 0;
   int hardestLevel_ = -1;
   Purse last_;
+  Kit lastFirstEntry_;
 };
 
 bool Campaign::isWon(int level) const {
@@ -200,14 +205,15 @@ std::optional<int> Campaign::goal() const {
   for (int level = 0; level <= levels::kLastOfCampaign; ++level) {
     if (!isWon(level)) return level;
   }
-  // The last gallery fight opens with the tower, which only the ranger may climb.
-  if (options_.hero == kRanger && !isWon(kTowerLevel)) return kTowerLevel;
   // A gallery fight opens with its chapter's boss level, and the fifth chapter's levels are not
   // yet playable: its boss waits in the gallery behind a lock that no player can open.
   for (int boss = 0; boss < kGalleryFights; ++boss) {
     const int level = kFirstGalleryLevel + boss;
     if (IsBossBeaten(boss) && !isWon(level)) return level;
   }
+  // The last gallery fight opens with the tower, which only the ranger may climb: he takes on the
+  // gallery's open fights first, which he wins with the gear that he holds, and then the hardest.
+  if (options_.hero == kRanger && !isWon(kTowerLevel)) return kTowerLevel;
   return std::nullopt;
 }
 
@@ -234,6 +240,7 @@ void Campaign::noteGear(int level, bool first) {
   tallies_[TallyOf(level)].gear.push_back(
       fmt::format("{{\"level\": {}, {}}}", level, KitJson(kit)));
   if (!first) return;
+  lastFirstEntry_ = kit;
   if (options_.printGear) fmt::print("{}\n", KitRow(level, options_.hero, kit));
   const std::string missing = Shortfall(level, options_.hero, kit);
   if (missing.empty()) return;
@@ -563,8 +570,9 @@ std::string Campaign::summary() const {
 bool PlayCampaign(Session& session, const CampaignOptions& options, std::string& summary) {
   Campaign campaign(session, options);
   const bool finished = campaign.run();
-  // Where it ended, whether it finished or not: the gear for the levels that it did not reach.
-  if (options.printGear) fmt::print("{}\n", KitRow(kCampaignEnd, options.hero, KitHeld()));
+  if (options.printGear) {
+    fmt::print("{}\n", KitRow(kCampaignEnd, options.hero, campaign.endKit(finished)));
+  }
   summary = campaign.summary();
   return finished;
 }
