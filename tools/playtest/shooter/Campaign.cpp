@@ -108,7 +108,8 @@ bool IsBoss(int level) {
 // machete finishes the charger, the hydra and the leaper, but the sweeper kills him once his
 // bullets are spent, and a try at him on less than a full bag is a try lost. The gallery's bosses
 // meet a hero who has beaten them once, with all the gear that he holds now, and the robot's
-// tri-blaster beats them on three replays.
+// tri-blaster beats them on three replays; the ranger's crossbow on five, and the fourth of them
+// not on four.
 constexpr int kCampaignChapters = levels::Chapter(levels::kLastOfCampaign) + 1;
 struct ReplayCaps {
   std::array<int, kCampaignChapters> chapterBosses;
@@ -117,7 +118,7 @@ struct ReplayCaps {
 // clang-format off
 constexpr ReplayCaps kReplayCaps[kHeroCount]{
   {{8, 4, 4, 12}, {2, 3, 3, 12, 8, 8}},
-  {{8, 8, 8, 8},  {8, 8, 8, 8, 8, 8}},
+  {{8, 8, 8, 8},  {5, 5, 5, 5, 5, 5}},
   {{8, 8, 8, 8},  {3, 3, 3, 3, 3, 3}},
 };
 // clang-format on
@@ -141,6 +142,10 @@ class Campaign {
   // shop to spend what is held on supplies.
   bool restock();
   std::string summary() const;
+  // What the levels that it did not reach are played with: the gear at its end, or, when it did
+  // not finish, the gear on first entering the level that stopped it, before its tries wore it
+  // down.
+  Kit endKit(bool finished) const { return finished ? KitHeld() : lastFirstEntry_; }
 
  private:
   // The next fight to win, or none when the campaign is over.
@@ -195,6 +200,7 @@ class Campaign {
   int hardest_ = 0;
   int hardestLevel_ = -1;
   Purse last_;
+  Kit lastFirstEntry_;
 };
 
 bool Campaign::isWon(int level) const {
@@ -206,14 +212,15 @@ std::optional<int> Campaign::goal() const {
   for (int level = 0; level <= levels::kLastOfCampaign; ++level) {
     if (!isWon(level)) return level;
   }
-  // The last gallery fight opens with the tower, which only the ranger may climb.
-  if (options_.hero == kRanger && !isWon(kTowerLevel)) return kTowerLevel;
   // A gallery fight opens with its chapter's boss level, and the fifth chapter's levels are not
   // yet playable: its boss waits in the gallery behind a lock that no player can open.
   for (int boss = 0; boss < kGalleryFights; ++boss) {
     const int level = kFirstGalleryLevel + boss;
     if (IsBossBeaten(boss) && !isWon(level)) return level;
   }
+  // The last gallery fight opens with the tower, which only the ranger may climb: he takes on the
+  // gallery's open fights first, which he wins with the gear that he holds, and then the hardest.
+  if (options_.hero == kRanger && !isWon(kTowerLevel)) return kTowerLevel;
   return std::nullopt;
 }
 
@@ -240,6 +247,7 @@ void Campaign::noteGear(int level, bool first) {
   tallies_[TallyOf(level)].gear.push_back(
       fmt::format("{{\"level\": {}, {}}}", level, KitJson(kit)));
   if (!first) return;
+  lastFirstEntry_ = kit;
   if (options_.printGear) fmt::print("{}\n", KitRow(level, options_.hero, kit));
   const std::string missing = Shortfall(level, options_.hero, kit);
   if (missing.empty()) return;
@@ -611,10 +619,11 @@ bool PlayCampaign(Session& session, const CampaignOptions& options, std::string&
   Campaign campaign(session, options);
   const bool finished = campaign.run();
   summary = campaign.summary();
-  // Where it ended, whether it finished or not, and restocked: the gear for the levels that it did
-  // not reach.
+  // Where it ended, restocked: the gear for the levels that it did not reach.
   campaign.restock();
-  if (options.printGear) fmt::print("{}\n", KitRow(kCampaignEnd, options.hero, KitHeld()));
+  if (options.printGear) {
+    fmt::print("{}\n", KitRow(kCampaignEnd, options.hero, campaign.endKit(finished)));
+  }
   return finished;
 }
 
