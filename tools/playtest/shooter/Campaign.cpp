@@ -32,8 +32,9 @@ namespace {
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 // A player of five battles a day.
 constexpr int kBattlesPerDay = 5;
-// Beyond these the run has failed.
-constexpr int kMostBattles = 200;
+// Beyond these the run has failed. The ranger's laser boss asks for medals that take him hundreds
+// of battles to earn.
+constexpr int kMostBattles = 1000;
 constexpr int kMostTries = 8;
 constexpr int kMostMoves = 40;
 // The home screen takes no press while its reel is still on its way out, so a button is tried
@@ -118,7 +119,7 @@ struct ReplayCaps {
 // clang-format off
 constexpr ReplayCaps kReplayCaps[kHeroCount]{
   {{8, 4, 4, 12}, {2, 3, 3, 12, 8, 8}},
-  {{8, 8, 8, 8},  {5, 5, 5, 5, 5, 5}},
+  {{8, 8, 8, 12}, {5, 5, 5, 5, 5, 5}},
   {{8, 8, 8, 8},  {3, 3, 3, 3, 3, 3}},
 };
 // clang-format on
@@ -154,6 +155,8 @@ class Campaign {
 
   bool startDay();
   void spinReel();
+  // Spare coins for medals, while the goal's boss waits for them.
+  void buySpins();
   // On the board that lists what may be claimed, when it is open.
   void claimAwards(bool boardOpen = false);
   bool shopFromHome();
@@ -173,6 +176,8 @@ class Campaign {
   // A won level to play again for its coins, when a bot that cannot pay for his supplies is about
   // to meet a boss, or keeps being beaten by the goal.
   std::optional<int> replayToEarn(int goal) const;
+  // The surest earner: an ordinary level that has never been lost, left or replayed in vain.
+  std::optional<int> bestEarner() const;
 
   // At the goal, and at whether the next battle is the goal itself.
   void aimShopper(int goal);
@@ -212,15 +217,22 @@ std::optional<int> Campaign::goal() const {
   for (int level = 0; level <= levels::kLastOfCampaign; ++level) {
     if (!isWon(level)) return level;
   }
+  // The last gallery fight opens with the tower, which only the ranger may climb. He arms for its
+  // laser boss as soon as the chapters are done, and meets him again in the gallery while he is
+  // armed for him; the gallery's other bosses then fall to the upgraded weapons, on what the laser
+  // boss has left him.
+  if (options_.hero == kRanger) {
+    constexpr int kLaserGalleryFight = kFirstGalleryLevel + kGalleryFights - 1;
+    for (int level : {kTowerLevel, kLaserGalleryFight}) {
+      if (!isWon(level)) return level;
+    }
+  }
   // A gallery fight opens with its chapter's boss level, and the fifth chapter's levels are not
   // yet playable: its boss waits in the gallery behind a lock that no player can open.
   for (int boss = 0; boss < kGalleryFights; ++boss) {
     const int level = kFirstGalleryLevel + boss;
     if (IsBossBeaten(boss) && !isWon(level)) return level;
   }
-  // The last gallery fight opens with the tower, which only the ranger may climb: he takes on the
-  // gallery's open fights first, which he wins with the gear that he holds, and then the hardest.
-  if (options_.hero == kRanger && !isWon(kTowerLevel)) return kTowerLevel;
   return std::nullopt;
 }
 
@@ -266,6 +278,7 @@ bool Campaign::startDay() {
   battlesToday_ = 0;
   spinReel();
   claimAwards();
+  buySpins();
   // What the reel and the awards paid may be what a boss's bullets waited for.
   aimShopper(goal().value_or(0));
   return shopFromHome();
@@ -277,6 +290,24 @@ void Campaign::spinReel() {
   session_.shot(fmt::format("reel-{}", battles_));
   session_.waitFor([&] { return !session_.findButton(kSpin); }, 20);
   session_.wait(1);
+  account(goal().value_or(0));
+}
+
+void Campaign::buySpins() {
+  constexpr std::string_view kSpin = "tu16/spin.png";
+  constexpr int kSpinPrice = 500;
+  // Each "spin again" spins once more, and the reel then leaves with its streak.
+  const auto reelGone = [&] {
+    return !session_.findButton(kSpin) && !session_.findSprite("tu16/streak.png");
+  };
+  aimShopper(goal().value_or(0));
+  while (Where() == Place::kHome && shopper_.arming() &&
+         GameApp::s_Money >= kSpinPrice + shopper_.coinsKept()) {
+    if (!session_.waitFor(reelGone, 60) || !session_.press("On7", 3) || !session_.press(kSpin, 3))
+      break;
+    session_.waitFor(reelGone, 60);
+    session_.wait(0.5f);
+  }
   account(goal().value_or(0));
 }
 
@@ -443,11 +474,17 @@ std::optional<int> Campaign::replayToEarn(int goal) const {
   const int mostForAGoal = bossAhead ? 3 * mostBeforeThisBoss : kMostReplaysForAGoal;
   const auto replays = replaysFor_.find(goal);
   const bool tooMany = replays != replaysFor_.end() && replays->second >= mostForAGoal;
+  // A boss whom he meets only fully armed waits for it, however long that takes, and so does one
+  // who has beaten him twice for the bullets and heal boxes that a whole try wants.
+  if (shopper_.arming() || (bossAhead && beaten && shopper_.shortfall() > 0)) return bestEarner();
   if (!(beaten || bossAhead) || replaysInARow_ >= mostInARow || tooMany ||
       shopper_.shortfall() == 0) {
     return std::nullopt;
   }
-  // The surest earner: an ordinary level that has never been lost, left or replayed in vain.
+  return bestEarner();
+}
+
+std::optional<int> Campaign::bestEarner() const {
   std::optional<int> best;
   double bestYield = 0;
   for (const auto& [level, yield] : yields_) {

@@ -25,26 +25,34 @@ const std::vector<ShopStep> kCoinPlans[kHeroCount]{
   {{kTriBlaster, 0}, {kTriBlaster, 1}, {kTriBlaster, 2}, {kTriBlaster, 3}},
 };
 // The ranger and the robot fight with their own blades whether they own them or not: owning one
-// only lets it be upgraded.
+// only lets it be upgraded. The ranger stops at the sickle's last upgrade: the triple crossbow
+// deals no more for a bolt than his crossbow at its best, and its 350 medals, like the axe's
+// 1,200, are worth more to him as comebacks from the laser boss.
 const std::vector<ShopStep> kMedalPlans[kHeroCount]{
   {{kMinigun, 0}, {kMinigun, 1}, {kDragonSabre, 0}, {kMinigun, 2}, {kDragonSabre, 1},
    {kMinigun, 3}, {kDragonSabre, 2}, {kDragonSabre, 3}},
   {{kCrossbow, 0}, {kCrossbow, 1}, {kThornSickle, 0}, {kCrossbow, 2}, {kThornSickle, 1},
-   {kCrossbow, 3}, {kThornSickle, 2}, {kThornSickle, 3}, {kTripleCrossbow, 0},
-   {kTripleCrossbow, 1}, {kTripleCrossbow, 2}, {kTripleCrossbow, 3}, {kWarAxe, 0}},
+   {kCrossbow, 3}, {kThornSickle, 2}, {kThornSickle, 3}},
   {{kSawLauncher, 0}, {kSawLauncher, 1}, {kRocketFist, 0}, {kSawLauncher, 2}, {kRocketFist, 1},
    {kSawLauncher, 3}, {kRocketFist, 2}, {kRocketFist, 3}, {kFlamethrower, 0},
    {kFlamethrower, 1}},
 };
 
 // The soldier's pistol alone holds the foundry's escort (19), whose waves come from both ends at
-// once: on his everyday bullets it runs dry before the last wave, and the escort falls.
+// once: on his everyday bullets it runs dry before the last wave, and the escort falls. The
+// sweeper (23, and 58 in the gallery) lets no sickle stand next to him: the ranger's bolts must
+// finish him, with some to spare for the misses.
 const std::vector<StockUp> kStockUps[kHeroCount]{
   {{19, 12000, 3}},
-  {},
+  {{23, 24000, 12}, {58, 24000, 12}},
   {},
 };
 // clang-format on
+
+// The laser boss heals as he walks and outlasts a full bag of the best bolts: he is met with the
+// whole plan bought, a full bag, and medals for twelve comebacks, which see the ranger through
+// him with a few to spare.
+constexpr int kLaserBossMedals = 240;
 
 // Ammunition for about so much damage is kept, and for a boss's health on top before he is fought.
 constexpr int kDamageKept = 12000;
@@ -73,10 +81,16 @@ int HealthOf(MonsterKind boss) {
   return StatsOf(boss).hp * (boss == kHydraBoss ? MonsterInfomation::kPartCount : 1);
 }
 
+std::optional<MonsterKind> BossOf(int level) {
+  if (level >= kFirstGalleryLevel) return kBosses[level - kFirstGalleryLevel];
+  if (level == kTowerLevel) return kLaserBoss;
+  if (levels::EndsChapter(level)) return kBosses[levels::Chapter(level)];
+  return std::nullopt;
+}
+
 int BossHealth(int level) {
-  if (level >= kFirstGalleryLevel) return HealthOf(kBosses[level - kFirstGalleryLevel]);
-  if (level == kTowerLevel) return HealthOf(kLaserBoss);
-  return levels::EndsChapter(level) ? HealthOf(kBosses[levels::Chapter(level)]) : 0;
+  const std::optional<MonsterKind> boss = BossOf(level);
+  return boss ? HealthOf(*boss) : 0;
 }
 
 // What the level asks of his bullets beyond the everyday ones.
@@ -242,6 +256,17 @@ void Shopper::restock() {
   }
   session_.shot("restocked");
 }
+
+bool Shopper::arming() const {
+  const std::optional<MonsterKind> boss = BossOf(next_);
+  if (!boss) return false;
+  // A blade alone beats no boss: the ranger, who starts with none of his guns, waits for his first.
+  if (bestOwned(true) < 0) return true;
+  if (*boss != kLaserBoss) return false;
+  return nextStep(false) || GameApp::s_Medal < kLaserBossMedals || shortfall() > 0;
+}
+
+int Shopper::coinsKept() const { return HealBoxesMissing() + ammunitionWanted(true); }
 
 int Shopper::shortfall() const {
   return std::max(HealBoxesMissing() + ammunitionWanted(true) - GameApp::s_Money, 0);

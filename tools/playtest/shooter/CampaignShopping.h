@@ -15,8 +15,8 @@ struct ShopStep {
   int level;
 };
 
-// An ordinary level that a hero stocks up for as he does for a boss: he enters it with bullets for
-// so much damage beyond his everyday ones, earned on at most so many replays in a row.
+// A level that a hero stocks up for as he does for a boss, or beyond what its boss asks: he enters
+// it with bullets for so much damage more, earned on at most so many replays in a row.
 struct StockUp {
   int level;
   int damage;
@@ -47,6 +47,11 @@ class Shopper {
   void atOffer();
   // Coins still missing for a full battle's supplies: heal boxes and the gun's ammunition.
   int shortfall() const;
+  // Whether the goal is a boss whom he meets only fully armed, and he is not yet: replays earn the
+  // rest, and the prize reel turns his spare coins into medals.
+  bool arming() const;
+  // Coins that the goal's supplies still need, which the reel does not get.
+  int coinsKept() const;
   // Whether coming back from a death is worth its medals, which the ranger needs for his weapons.
   bool mayRevive() const;
   // In a shop that has come up, once there is nothing left to win: the best gun's bag filled, then
