@@ -301,14 +301,16 @@ void Campaign::buySpins() {
     return !session_.findButton(kSpin) && !session_.findSprite("tu16/streak.png");
   };
   aimShopper(goal().value_or(0));
+  bool spun = false;
   while (Where() == Place::kHome && shopper_.arming() &&
          GameApp::s_Money >= kSpinPrice + shopper_.coinsKept()) {
     if (!session_.waitFor(reelGone, 60) || !session_.press("On7", 3) || !session_.press(kSpin, 3))
       break;
+    spun = true;
     session_.waitFor(reelGone, 60);
     session_.wait(0.5f);
   }
-  account(goal().value_or(0));
+  if (spun) account(goal().value_or(0));
 }
 
 void Campaign::claimAwards(bool boardOpen) {
