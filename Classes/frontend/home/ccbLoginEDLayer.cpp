@@ -23,7 +23,6 @@ constexpr Size kVeilSize{1800, 600};
 constexpr int kCostTag = 30;
 constexpr int kHighlightTag = 50;
 
-constexpr int kSpinPrice = 500;
 constexpr float kWindUpSeconds = 1.5f;
 constexpr float kTickSeconds = 0.01f;
 constexpr int kHighlightTicks = 50;

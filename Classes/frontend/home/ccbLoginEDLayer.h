@@ -10,6 +10,8 @@
 class ccbLoginEDLayer : public LayoutScreen {
  public:
   static constexpr LayoutFile kLayout{"22.ccbi", "ccbLoginEDLayer"};
+  // In coins, once the day's free spin is used.
+  static constexpr int kSpinPrice = 500;
 
   explicit ccbLoginEDLayer(std::function<void()> onClosed);
   void onNodeLoaded(engine::Node* node) override;

@@ -17,6 +17,7 @@
 #include "frontend/chapters/Chapters.h"
 #include "frontend/chapters/ccbLayer.h"
 #include "frontend/heroes/ccbChoseHero.h"
+#include "frontend/home/ccbLoginEDLayer.h"
 #include "frontend/home/ccbLoginMenu.h"
 #include "frontend/shop/ccbShopMenu.h"
 #include "host/Games.h"
@@ -295,7 +296,6 @@ void Campaign::spinReel() {
 
 void Campaign::buySpins() {
   constexpr std::string_view kSpin = "tu16/spin.png";
-  constexpr int kSpinPrice = 500;
   // Each "spin again" spins once more, and the reel then leaves with its streak.
   const auto reelGone = [&] {
     return !session_.findButton(kSpin) && !session_.findSprite("tu16/streak.png");
@@ -303,7 +303,7 @@ void Campaign::buySpins() {
   aimShopper(goal().value_or(0));
   bool spun = false;
   while (Where() == Place::kHome && shopper_.arming() &&
-         GameApp::s_Money >= kSpinPrice + shopper_.coinsKept()) {
+         GameApp::s_Money >= ccbLoginEDLayer::kSpinPrice + shopper_.coinsKept()) {
     if (!session_.waitFor(reelGone, 60) || !session_.press("On7", 3) || !session_.press(kSpin, 3))
       break;
     spun = true;
