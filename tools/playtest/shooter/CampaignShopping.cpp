@@ -261,8 +261,8 @@ void Shopper::restock() {
 bool Shopper::arming() const {
   const std::optional<MonsterKind> boss = BossOf(next_);
   if (!boss) return false;
-  // The ranger starts with none of his guns, and his sickle alone lost the charger six times in
-  // seven: a hero without a gun of his own waits for his first.
+  // The ranger starts with none of his guns, and on his sickle alone he lost to the charger five
+  // times out of five: a hero without a gun of his own waits for his first.
   if (bestOwned(true) < 0) return true;
   if (*boss != kLaserBoss) return false;
   return nextStep(false) || GameApp::s_Medal < kLaserBossMedals || shortfall() > 0;
