@@ -213,7 +213,6 @@ int FramesUntilCrushed(const CGameControler& game, const MonsterInfomation& boss
   constexpr float kMargin = 6;
   // Where the view lets him walk, and how a drop and the slamming boss come down.
   constexpr float kViewInset = 20;
-  constexpr float kViewWidth = 800;
   constexpr float kFallPerFrame = 10;
   constexpr float kSlamLandsAbove = 100;
   constexpr float kSlamReach = 100;
@@ -221,7 +220,7 @@ int FramesUntilCrushed(const CGameControler& game, const MonsterInfomation& boss
   const HeroMotion& hero = game.hero;
   const float speed = hero.walkSpeed() / (hero.slowed > 0 ? 3 : 1);
   const float rightmost =
-      hero.rightLimit > 0 ? hero.rightLimit : hero.viewLeft() + kViewWidth - kViewInset;
+      hero.rightLimit > 0 ? hero.rightLimit : hero.viewLeft() + kScreenWidth - kViewInset;
   const auto isNear = [&](int frames, float x, float reach) {
     const float then = std::min(
         std::max(hero.x + direction * speed * frames, hero.viewLeft() + kViewInset), rightmost);
