@@ -117,7 +117,13 @@ const StockUp* StockUpFor(int hero, int level) {
 
 std::optional<ShopStep> Shopper::nextStep(bool coins) const {
   for (const ShopStep& step : (coins ? kCoinPlans : kMedalPlans)[hero_]) {
-    if (!Done(step)) return step;
+    if (Done(step)) continue;
+    // An upgrade of a gun that he does not fight with buys nothing: the medals are worth more as
+    // comebacks.
+    const bool idleGun =
+        IsGun(step.weapon) && trade::Owns(step.weapon) && step.weapon != bestOwned(true);
+    if (idleGun) continue;
+    return step;
   }
   return std::nullopt;
 }

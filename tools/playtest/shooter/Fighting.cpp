@@ -71,9 +71,17 @@ bool Bot::fight() {
     return worthIt && game_.HasLearnt(Taught::kLever) && Gap(game_, monster) < sight &&
            GunReaches(game_, monster);
   };
-  const MonsterInfomation* target = Nearest(game_, game_.hero.position(), [&](const auto& monster) {
+  const auto canHit = [&](const MonsterInfomation& monster) {
     return monster.hittable && CanFace(game_, monster.x) && (canCut(monster) || canShoot(monster));
-  });
+  };
+  const MonsterInfomation* target = Nearest(game_, game_.hero.position(), canHit);
+  // Guarding the escort, he deals first with whoever is about to reach her, on either side.
+  if (game_.level.isEscort()) {
+    constexpr float kAtHer = 150;
+    const Vec2 post(game_.level.escortX(), levels::EscortHeight(game_.level.number));
+    const MonsterInfomation* atHer = Nearest(game_, post, canHit);
+    if (atHer && std::abs(atHer->x - post.x) < kAtHer) target = atHer;
+  }
   if (!target) return false;
   const bool shoots =
       canShoot(*target) && (PrefersGun(game_) || !canCut(*target) || IsOutreaching(*target));
@@ -108,8 +116,10 @@ bool Bot::hunt(Vec2 around) {
       game_, around, [&](const auto& monster) { return !Flies(monster) && isInRange(monster); });
   const MonsterInfomation* flier = Nearest(
       game_, around, [&](const auto& monster) { return Flies(monster) && isInRange(monster); });
-  if ((walker && approach(*walker)) || (flier && approach(*flier))) return true;
+  if (walker && approach(*walker)) return true;
+  // The escort's guard shoots fliers from her side: climbing after one leaves her open.
   if (game_.level.isEscort()) return false;
+  if (flier && approach(*flier)) return true;
 
   for (const MonsterObject& point : game_.stage.front->m_Monsters) {
     if (point.part != game_.progress.gate) continue;
