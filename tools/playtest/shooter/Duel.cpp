@@ -284,6 +284,13 @@ void Bot::attack(const MonsterInfomation& boss) {
   const int side = SideToward(game_, boss);
   const bool retreating = game_.controls.direction == -side;
   if (Gap(game_, boss) < NearestForBlade(game_, boss) + (retreating ? kSlack : 0)) {
+    // Against the wall there is no backing off: he leaps over the boss to the room beyond.
+    constexpr float kLeapsOver = 170;
+    const bool cornered = RoomToward(hero, -side) <= kCornered;
+    if (cornered && hero.jumps == 0 && hero.rightLimit <= 0 && Gap(game_, boss) < kLeapsOver &&
+        RayHeight(boss) == 0) {
+      return leap(2, side);
+    }
     return hands_.walk(-side);
   }
   if (!boss.hittable) {
