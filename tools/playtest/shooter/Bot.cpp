@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "tools/playtest/shooter/Aim.h"
+#include "tools/playtest/shooter/Threats.h"
 
 using namespace engine;
 
@@ -96,9 +97,20 @@ void Bot::useSupplies() {
   constexpr int kCrowd = 3;
   if (game_.skill.energy < kFullSkillGauge || game_.level.isTutorial()) return;
   int worth = 0;
+  int troops = 0;
+  const MonsterInfomation* carrier = nullptr;
   for (const MonsterInfomation& monster : game_.foes.monsters) {
     if (!monster.isTarget() || !IsOnScreen(game_.hero, monster.position())) continue;
     worth += IsBoss(monster.kind) ? kCrowd : 1;
+    if (monster.kind == kCarrierBoss) carrier = &monster;
+    troops += monster.kind == kAircraft ? 1 : monster.kind == kHeavyWalker ? 2 : 0;
+  }
+  // The skill strikes the carrier through its shell, but what it is worth is the troops that it
+  // fells at one blow: the aircraft and the giant, which would take long to cut down.
+  constexpr int kLaunched = 5;
+  if (carrier) {
+    if (IsWaitingForTroops(*carrier) && troops >= kLaunched) hands_.tap(Button::kSkill);
+    return;
   }
   if (worth >= kCrowd) hands_.tap(Button::kSkill);
 }

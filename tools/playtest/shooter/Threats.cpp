@@ -112,6 +112,45 @@ const Chopper* FirstShot(const CGameControler& game, int within, Slope slope, fl
   return first;
 }
 
+namespace {
+
+// Frames until a shot strikes him as he walks on that way; 0 when none does within that many.
+int FramesUntilShotWalking(const CGameControler& game, int within, int direction) {
+  constexpr float kViewInset = 20;
+  const HeroMotion& hero = game.hero;
+  const float speed = hero.walkSpeed() / (hero.slowed > 0 ? 3 : 1);
+  const float leftmost = hero.viewLeft() + kViewInset;
+  const float rightmost =
+      hero.rightLimit > 0 ? hero.rightLimit : hero.viewLeft() + kScreenWidth - kViewInset;
+  for (int ahead = 1; ahead <= within; ++ahead) {
+    Rect box = hero.box();
+    box.x = std::clamp(hero.x + direction * speed * ahead, leftmost, rightmost) - kHeroHalfWidth;
+    for (const Chopper& shot : game.foes.projectiles) {
+      if (shot.thrower != Thrower::kBossBullet || !shot.armed) continue;
+      const Vec2 then = shot.position() + Vec2{shot.vx, shot.vy} * ahead;
+      if (box.intersects({then.x - shot.width / 2, then.y, shot.width, shot.height})) return ahead;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int WayOutOfShots(const CGameControler& game, int within) {
+  int soonest = FramesUntilShotWalking(game, within, 0);
+  if (soonest == 0) return 0;
+  int best = 0;
+  for (const int way : {1, -1}) {
+    const int frames = FramesUntilShotWalking(game, within, way);
+    if (frames == 0) return way;
+    if (frames > soonest) {
+      soonest = frames;
+      best = way;
+    }
+  }
+  return best;
+}
+
 int FramesUntilShot(const CGameControler& game, int within, Slope slope, float above) {
   int frames = 0;
   FirstShot(game, within, slope, above, &frames);
@@ -310,6 +349,11 @@ int FramesStillHittable(const MonsterInfomation& boss) {
   if (boss.timers[2] != kErupting) return 0;
   if (frame > kWindUpEnds) return frame - kWindUpEnds + kFewestEruptions * kBetweenEruptions;
   return FramesUntilEruption(boss) + (left - 1) * kBetweenEruptions;
+}
+
+bool IsWaitingForTroops(const MonsterInfomation& boss) {
+  constexpr int kWaiting = -1;
+  return boss.kind == kCarrierBoss && boss.timers[0] == kWaiting;
 }
 
 // A crippled aircraft dives at where he stands when its countdown ends, and bursts there, or on

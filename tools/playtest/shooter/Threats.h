@@ -23,6 +23,9 @@ enum class Slope { kAny, kShallow, kSteep };
 // within that many frames; null when none will.
 const Chopper* FirstShot(const CGameControler& game, int within, Slope slope = Slope::kAny,
                          float above = 0, int* frames = nullptr);
+// The way to walk, -1 or +1, to be out of the path of the aircraft's shots for that many frames;
+// 0 when standing still is as good as any.
+int WayOutOfShots(const CGameControler& game, int within);
 // Frames until the first of those shots strikes; 0 when none will.
 int FramesUntilShot(const CGameControler& game, int within, Slope slope = Slope::kAny,
                     float above = 0);
@@ -54,6 +57,8 @@ bool IsBreathComing(const CGameControler& game, const MonsterInfomation& boss);
 bool IsErupting(const MonsterInfomation& boss);
 // How much longer the boss can be hurt, in frames; bullets that arrive later are lost on it.
 int FramesStillHittable(const MonsterInfomation& boss);
+// The carrier has let out all its troops, and waits for them to die.
+bool IsWaitingForTroops(const MonsterInfomation& boss);
 bool IsDivingAt(const CGameControler& game, const MonsterInfomation& aircraft);
 // Where it dives: where he stands until its countdown ends, then where he stood then.
 float DiveTarget(const CGameControler& game, const MonsterInfomation& aircraft);
