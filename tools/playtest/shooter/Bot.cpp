@@ -105,11 +105,12 @@ void Bot::useSupplies() {
     if (monster.kind == kCarrierBoss) carrier = &monster;
     troops += monster.kind == kAircraft ? 1 : monster.kind == kHeavyWalker ? 2 : 0;
   }
-  // The skill strikes the carrier through its shell, but what it is worth is the troops that it
-  // fells at one blow: the aircraft and the giant, which would take long to cut down.
+  // The skill fells the carrier's aircraft and giant at one blow, which would take long to cut
+  // down. It strikes the carrier through its shell too, and while the last aircraft leaves, that
+  // blow does not bring the next troops any nearer.
   constexpr int kLaunched = 5;
   if (carrier) {
-    if (IsWaitingForTroops(*carrier) && troops >= kLaunched) hands_.tap(Button::kSkill);
+    if (IsLettingOutTroops(*carrier) && troops >= kLaunched) hands_.tap(Button::kSkill);
     return;
   }
   if (worth >= kCrowd) hands_.tap(Button::kSkill);

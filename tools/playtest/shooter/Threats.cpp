@@ -351,9 +351,9 @@ int FramesStillHittable(const MonsterInfomation& boss) {
   return FramesUntilEruption(boss) + (left - 1) * kBetweenEruptions;
 }
 
-bool IsWaitingForTroops(const MonsterInfomation& boss) {
-  constexpr int kWaiting = -1;
-  return boss.kind == kCarrierBoss && boss.timers[0] == kWaiting;
+bool IsLettingOutTroops(const MonsterInfomation& boss) {
+  constexpr int kFighting = 0;
+  return boss.kind == kCarrierBoss && boss.timers[0] > kFighting;
 }
 
 // A crippled aircraft dives at where he stands when its countdown ends, and bursts there, or on

@@ -57,8 +57,8 @@ bool IsBreathComing(const CGameControler& game, const MonsterInfomation& boss);
 bool IsErupting(const MonsterInfomation& boss);
 // How much longer the boss can be hurt, in frames; bullets that arrive later are lost on it.
 int FramesStillHittable(const MonsterInfomation& boss);
-// The carrier has let out all its troops, and waits for them to die.
-bool IsWaitingForTroops(const MonsterInfomation& boss);
+// The carrier is letting out its troops; it has not yet begun to count the blows toward its next.
+bool IsLettingOutTroops(const MonsterInfomation& boss);
 bool IsDivingAt(const CGameControler& game, const MonsterInfomation& aircraft);
 // Where it dives: where he stands until its countdown ends, then where he stood then.
 float DiveTarget(const CGameControler& game, const MonsterInfomation& aircraft);
