@@ -307,6 +307,12 @@ void Bot::attack(const MonsterInfomation& boss) {
     if (!flier) return stand();
     return swatDown(*flier);
   }
+  // With the carrier near letting out its troops he waits for it to stomp or send its waves, and
+  // lays into it while it is too busy to count.
+  if (boss.kind == kCarrierBoss && !IsCarrierBusy(boss) &&
+      BlowsBeforeTroops(boss) < 2 * game_.arsenal.blade.damage) {
+    return hands_.walk(0);
+  }
   // Bullets are kept for when the blade cannot come in.
   const bool punches = boss.kind == kLeaperBoss && HasLongReach(game_) && BladeReaches(game_, boss);
   const bool cutsInstead = (ComesInOnLeaper(game_, boss) || punches) && !PrefersGun(game_);

@@ -139,8 +139,12 @@ int FramesUntilShotWalking(const CGameControler& game, int within, int direction
 int WayOutOfShots(const CGameControler& game, int within) {
   int soonest = FramesUntilShotWalking(game, within, 0);
   if (soonest == 0) return 0;
+  // Toward the middle of the field first, where the next one finds him with room either way.
+  const HeroMotion& hero = game.hero;
+  const float right = hero.rightLimit > 0 ? hero.rightLimit : hero.viewLeft() + kScreenWidth;
+  const int inward = right - hero.x > hero.screenX ? 1 : -1;
   int best = 0;
-  for (const int way : {1, -1}) {
+  for (const int way : {inward, -inward}) {
     const int frames = FramesUntilShotWalking(game, within, way);
     if (frames == 0) return way;
     if (frames > soonest) {
@@ -349,6 +353,12 @@ int FramesStillHittable(const MonsterInfomation& boss) {
   if (boss.timers[2] != kErupting) return 0;
   if (frame > kWindUpEnds) return frame - kWindUpEnds + kFewestEruptions * kBetweenEruptions;
   return FramesUntilEruption(boss) + (left - 1) * kBetweenEruptions;
+}
+
+int BlowsBeforeTroops(const MonsterInfomation& boss) { return boss.timers[4]; }
+
+bool IsCarrierBusy(const MonsterInfomation& boss) {
+  return boss.kind == kCarrierBoss && (boss.timers[1] < 0 || boss.timers[2] <= 0);
 }
 
 bool IsLettingOutTroops(const MonsterInfomation& boss) {

@@ -59,6 +59,10 @@ bool IsErupting(const MonsterInfomation& boss);
 int FramesStillHittable(const MonsterInfomation& boss);
 // The carrier is letting out its troops; it has not yet begun to count the blows toward its next.
 bool IsLettingOutTroops(const MonsterInfomation& boss);
+// How much more the carrier takes before it lets out its next troops. It looks only once it has
+// done stomping and sending shock waves, so blows that land meanwhile go beyond it.
+int BlowsBeforeTroops(const MonsterInfomation& boss);
+bool IsCarrierBusy(const MonsterInfomation& boss);
 bool IsDivingAt(const CGameControler& game, const MonsterInfomation& aircraft);
 // Where it dives: where he stands until its countdown ends, then where he stood then.
 float DiveTarget(const CGameControler& game, const MonsterInfomation& aircraft);
