@@ -231,6 +231,7 @@ int JumpsToDodge(const CGameControler& game, const MonsterInfomation& boss) {
   if (const int ray = RayHeight(boss)) return ray == kLowRay && boss.timers[0] < -12 ? 2 : 0;
   const bool shockWave = boss.kind == kCarrierBoss && boss.timers[2] < -14 && boss.timers[2] > -24;
   if (shockWave || IsStompDue(game, boss)) return 1;
+  if (boss.kind == kCarrierBoss && IsWreckDue(game)) return 1;
   // Its turrets' shots are jumped too, but not while the laser runs: it wants every jump.
   const bool laserRuns = boss.kind == kLaserBoss && boss.timers[0] <= 0;
   if (boss.kind == kLaserBoss && (LaserBossJumps(game, boss) > 0 || laserRuns)) {
@@ -378,6 +379,17 @@ bool IsDivingAt(const CGameControler& game, const MonsterInfomation& aircraft) {
   const bool diving = aircraft.kind == kAircraft && aircraft.hp <= kCrippled &&
                       aircraft.timers[kDiveCountdown] <= kSoonDives;
   return diving && std::abs(DiveTarget(game, aircraft) - game.hero.x) < kWreckReach;
+}
+
+bool IsWreckDue(const CGameControler& game) {
+  // Its dive aims at where he is when its countdown ends: he is up in the air then, and it bursts
+  // high above where he comes down.
+  constexpr int kJumpBeforeAim = 12;
+  return Nearest(game, game.hero.position(), [](const MonsterInfomation& aircraft) {
+    constexpr int kCrippled = 160;
+    return aircraft.kind == kAircraft && aircraft.hp <= kCrippled &&
+           aircraft.timers[kDiveCountdown] == kJumpBeforeAim;
+  });
 }
 
 // Follows a grenade thrown now: true when it would burst on the boss, or blast the ground near

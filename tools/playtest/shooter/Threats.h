@@ -64,6 +64,8 @@ bool IsLettingOutTroops(const MonsterInfomation& boss);
 int BlowsBeforeTroops(const MonsterInfomation& boss);
 bool IsCarrierBusy(const MonsterInfomation& boss);
 bool IsDivingAt(const CGameControler& game, const MonsterInfomation& aircraft);
+// A diving aircraft bursts near him soon enough that a jump begun now lifts him over the blast.
+bool IsWreckDue(const CGameControler& game);
 // Where it dives: where he stands until its countdown ends, then where he stood then.
 float DiveTarget(const CGameControler& game, const MonsterInfomation& aircraft);
 
