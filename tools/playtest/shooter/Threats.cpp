@@ -231,7 +231,7 @@ int JumpsToDodge(const CGameControler& game, const MonsterInfomation& boss) {
   if (const int ray = RayHeight(boss)) return ray == kLowRay && boss.timers[0] < -12 ? 2 : 0;
   const bool shockWave = boss.kind == kCarrierBoss && boss.timers[2] < -14 && boss.timers[2] > -24;
   if (shockWave || IsStompDue(game, boss)) return 1;
-  if (boss.kind == kCarrierBoss && IsWreckDue(game)) return 1;
+  if (boss.kind == kCarrierBoss && IsDiveAboutToAim(game)) return 1;
   // Its turrets' shots are jumped too, but not while the laser runs: it wants every jump.
   const bool laserRuns = boss.kind == kLaserBoss && boss.timers[0] <= 0;
   if (boss.kind == kLaserBoss && (LaserBossJumps(game, boss) > 0 || laserRuns)) {
@@ -356,15 +356,27 @@ int FramesStillHittable(const MonsterInfomation& boss) {
   return FramesUntilEruption(boss) + (left - 1) * kBetweenEruptions;
 }
 
-int BlowsBeforeTroops(const MonsterInfomation& boss) { return boss.timers[4]; }
+namespace carrier {
+
+// Its timers: its phase (0 fighting, above 0 letting out troops), the stomp and shock-wave timers,
+// which run their attacks from 0 down, and what it takes before its next troops.
+constexpr int kPhase = 0;
+constexpr int kStompTimer = 1;
+constexpr int kWaveTimer = 2;
+constexpr int kBlowsLeft = 4;
+constexpr int kFighting = 0;
+
+}  // namespace carrier
+
+int BlowsBeforeTroops(const MonsterInfomation& boss) { return boss.timers[carrier::kBlowsLeft]; }
 
 bool IsCarrierBusy(const MonsterInfomation& boss) {
-  return boss.kind == kCarrierBoss && (boss.timers[1] < 0 || boss.timers[2] <= 0);
+  const bool stomps = boss.timers[carrier::kStompTimer] < 0;
+  return boss.kind == kCarrierBoss && (stomps || boss.timers[carrier::kWaveTimer] <= 0);
 }
 
 bool IsLettingOutTroops(const MonsterInfomation& boss) {
-  constexpr int kFighting = 0;
-  return boss.kind == kCarrierBoss && boss.timers[0] > kFighting;
+  return boss.kind == kCarrierBoss && boss.timers[carrier::kPhase] > carrier::kFighting;
 }
 
 // A crippled aircraft dives at where he stands when its countdown ends, and bursts there, or on
@@ -374,20 +386,18 @@ float DiveTarget(const CGameControler& game, const MonsterInfomation& aircraft) 
 }
 
 bool IsDivingAt(const CGameControler& game, const MonsterInfomation& aircraft) {
-  constexpr int kCrippled = 160;
   constexpr int kSoonDives = 20;
-  const bool diving = aircraft.kind == kAircraft && aircraft.hp <= kCrippled &&
+  const bool diving = aircraft.kind == kAircraft && aircraft.hp <= kAircraftCrippled &&
                       aircraft.timers[kDiveCountdown] <= kSoonDives;
   return diving && std::abs(DiveTarget(game, aircraft) - game.hero.x) < kWreckReach;
 }
 
-bool IsWreckDue(const CGameControler& game) {
-  // Its dive aims at where he is when its countdown ends: he is up in the air then, and it bursts
-  // high above where he comes down.
+// Its dive aims at where he is when its countdown ends, feet and all: with him up in the air then,
+// it bursts high above where he comes down.
+bool IsDiveAboutToAim(const CGameControler& game) {
   constexpr int kJumpBeforeAim = 12;
   return Nearest(game, game.hero.position(), [](const MonsterInfomation& aircraft) {
-    constexpr int kCrippled = 160;
-    return aircraft.kind == kAircraft && aircraft.hp <= kCrippled &&
+    return aircraft.kind == kAircraft && aircraft.hp <= kAircraftCrippled &&
            aircraft.timers[kDiveCountdown] == kJumpBeforeAim;
   });
 }

@@ -11,6 +11,7 @@ constexpr int kGiantBlowLands = -11;     // The last frame at which a jump in th
 constexpr float kWreckReach = 110;       // An aircraft's wreck bursts on a hero within 100.
 constexpr int kDiveTargetX = 3;          // The aircraft's timer that holds where it dives,
 constexpr int kDiveCountdown = 5;        // and the one that counts down to its dive.
+constexpr int kAircraftCrippled = 160;   // At this health or less it dives.
 
 bool IsCharging(const MonsterInfomation& boss);
 // The sweeper's ray comes at this height within the next second; 0 when none does.
@@ -59,13 +60,13 @@ bool IsErupting(const MonsterInfomation& boss);
 int FramesStillHittable(const MonsterInfomation& boss);
 // The carrier is letting out its troops; it has not yet begun to count the blows toward its next.
 bool IsLettingOutTroops(const MonsterInfomation& boss);
-// How much more the carrier takes before it lets out its next troops. It looks only once it has
-// done stomping and sending shock waves, so blows that land meanwhile go beyond it.
+// How much more the carrier takes before it lets out its next troops. It looks only when it is
+// not busy stomping or sending shock waves, so blows that land meanwhile go beyond it.
 int BlowsBeforeTroops(const MonsterInfomation& boss);
 bool IsCarrierBusy(const MonsterInfomation& boss);
 bool IsDivingAt(const CGameControler& game, const MonsterInfomation& aircraft);
-// A diving aircraft bursts near him soon enough that a jump begun now lifts him over the blast.
-bool IsWreckDue(const CGameControler& game);
+// A crippled aircraft is about to take its aim at him: a jump begun now has him in the air then.
+bool IsDiveAboutToAim(const CGameControler& game);
 // Where it dives: where he stands until its countdown ends, then where he stood then.
 float DiveTarget(const CGameControler& game, const MonsterInfomation& aircraft);
 
