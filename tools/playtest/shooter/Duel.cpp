@@ -260,14 +260,11 @@ void Bot::swatDown(const MonsterInfomation& aircraft) {
   hands_.walk(overBoss || tooNear ? -side : inReach ? 0 : side);
   if (tooNear) return;
   if (hero.jumps == 0) {
-    // A short blade takes him up close under it, where he cannot step out of the way of their
-    // shots: he jumps only when none is coming through the air above him. The fist swats from afar,
-    // and loses more by waiting than it saves.
-    constexpr float kShortReach = 200;
+    // In the air he cannot step out of the way of their shots: he jumps only when none is coming
+    // through the air above him, the fist from afar as much as a blade from close under it.
     constexpr int kAirtime = 50;
     constexpr float kJumpRises = 200;
-    const bool skyClear =
-        reach.width > kShortReach || FramesUntilShot(game_, kAirtime, Slope::kAny, kJumpRises) == 0;
+    const bool skyClear = FramesUntilShot(game_, kAirtime, Slope::kAny, kJumpRises) == 0;
     if (inReach && game_.arsenal.attackTimer <= 0 && skyClear)
       leap(aircraft.y - hero.y < kOneJumpReaches ? 1 : 2);
     return;
