@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "tools/playtest/shooter/Aim.h"
+#include "tools/playtest/shooter/Threats.h"
 
 using namespace engine;
 
@@ -96,9 +97,21 @@ void Bot::useSupplies() {
   constexpr int kCrowd = 3;
   if (game_.skill.energy < kFullSkillGauge || game_.level.isTutorial()) return;
   int worth = 0;
+  int troops = 0;
+  const MonsterInfomation* carrier = nullptr;
   for (const MonsterInfomation& monster : game_.foes.monsters) {
     if (!monster.isTarget() || !IsOnScreen(game_.hero, monster.position())) continue;
     worth += IsBoss(monster.kind) ? kCrowd : 1;
+    if (monster.kind == kCarrierBoss) carrier = &monster;
+    troops += monster.kind == kAircraft ? 1 : monster.kind == kHeavyWalker ? 2 : 0;
+  }
+  // The skill fells the carrier's aircraft and giant at one blow, which would take long to cut
+  // down. It strikes the carrier through its shell too, and while the last aircraft leaves, that
+  // blow does not bring the next troops any nearer.
+  constexpr int kLaunched = 5;
+  if (carrier) {
+    if (IsLettingOutTroops(*carrier) && troops >= kLaunched) hands_.tap(Button::kSkill);
+    return;
   }
   if (worth >= kCrowd) hands_.tap(Button::kSkill);
 }

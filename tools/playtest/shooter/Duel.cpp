@@ -64,9 +64,14 @@ float NearestForBlade(const CGameControler& game, const MonsterInfomation& boss)
   }
 }
 
+// The carrier never moves and is cut down safely between its stomps, but its troops shoot from
+// the air and outreach the blade: the bullets are kept for them.
+bool SavesBulletsFor(const MonsterInfomation& boss) { return boss.kind == kCarrierBoss; }
+
 // A bullet that reaches the boss only once it has lowered its guard is lost on it.
 bool ShotCounts(const CGameControler& game, const MonsterInfomation& boss) {
   constexpr int kTrigger = 2;  // Frames from the press to the bullet's leaving.
+  if (SavesBulletsFor(boss)) return false;
   const float flight = Gap(game, boss) / kBulletSpeed + kTrigger;
   return GunReaches(game, boss) && FramesStillHittable(boss) > flight;
 }
@@ -165,7 +170,15 @@ bool Bot::sidestep(const MonsterInfomation& boss) {
   }
   // Walking toward where it comes from takes him under its path, which is higher there.
   constexpr int kWalkUnder = 30;
-  if (const Chopper* shot = FirstShot(game_, kWalkUnder, Slope::kSteep); shot && shot->vx != 0) {
+  if (boss.kind == kCarrierBoss) {
+    // Against the carrier's shell there is no walking under the aircraft's shots: he walks out of
+    // their way on either side.
+    if (const int way = WayOutOfShots(game_, kWalkUnder)) {
+      hands_.walk(way);
+      return true;
+    }
+  } else if (const Chopper* shot = FirstShot(game_, kWalkUnder, Slope::kSteep);
+             shot && shot->vx != 0) {
     hands_.walk(shot->vx > 0 ? -1 : 1);
     return true;
   }
@@ -212,8 +225,7 @@ bool Bot::keepDistance(const MonsterInfomation& boss) {
   const HeroMotion& hero = game_.hero;
   const int side = SideToward(game_, boss);
   const float gap = Gap(game_, boss);
-  const bool pointless =
-      IsCharging(boss) || (boss.kind == kCarrierBoss && !boss.hittable) || IsBesideThreat(game_);
+  const bool pointless = IsCharging(boss) || SavesBulletsFor(boss) || IsBesideThreat(game_);
   if (pointless || game_.arsenal.ammunition <= 0) return false;
   const bool retreating = game_.controls.direction == -side;
   if (gap >= SafeGap(game_, boss) + (retreating ? kSlack : -kTurningStep)) return false;
@@ -248,14 +260,11 @@ void Bot::swatDown(const MonsterInfomation& aircraft) {
   hands_.walk(overBoss || tooNear ? -side : inReach ? 0 : side);
   if (tooNear) return;
   if (hero.jumps == 0) {
-    // A short blade takes him up close under it, where he cannot step out of the way of their
-    // shots: he jumps only when none is coming through the air above him. The fist swats from afar,
-    // and loses more by waiting than it saves.
-    constexpr float kShortReach = 200;
+    // In the air he cannot step out of the way of their shots: he jumps only when none is coming
+    // through the air above him, the fist from afar as much as a blade from close under it.
     constexpr int kAirtime = 50;
     constexpr float kJumpRises = 200;
-    const bool skyClear =
-        reach.width > kShortReach || FramesUntilShot(game_, kAirtime, Slope::kAny, kJumpRises) == 0;
+    const bool skyClear = FramesUntilShot(game_, kAirtime, Slope::kAny, kJumpRises) == 0;
     if (inReach && game_.arsenal.attackTimer <= 0 && skyClear)
       leap(aircraft.y - hero.y < kOneJumpReaches ? 1 : 2);
     return;
@@ -274,8 +283,10 @@ void Bot::attack(const MonsterInfomation& boss) {
            (BladeReaches(game_, monster) || GunReaches(game_, monster));
   });
   if (minion) {
-    const bool shoots =
-        GunReaches(game_, *minion) && (PrefersGun(game_) || !BladeReaches(game_, *minion));
+    // The carrier's giant outreaches the blade; its bullets were kept for it.
+    const bool outreaches = SavesBulletsFor(boss) && minion->kind == kHeavyWalker;
+    const bool shoots = GunReaches(game_, *minion) &&
+                        (PrefersGun(game_) || outreaches || !BladeReaches(game_, *minion));
     return strike(shoots ? kGunSlot : kBladeSlot, minion->x);
   }
   // With the blade he stands as near as is safe, and nearer while the hydra breathes; and he
@@ -299,6 +310,12 @@ void Bot::attack(const MonsterInfomation& boss) {
                 [](const auto& monster) { return monster.kind == kAircraft; });
     if (!flier) return stand();
     return swatDown(*flier);
+  }
+  // With the carrier near letting out its troops he waits for it to stomp or send its waves, and
+  // lays into it while it is too busy to count.
+  if (boss.kind == kCarrierBoss && !IsCarrierBusy(boss) &&
+      BlowsBeforeTroops(boss) < 2 * game_.arsenal.blade.damage) {
+    return hands_.walk(0);
   }
   // Bullets are kept for when the blade cannot come in.
   const bool punches = boss.kind == kLeaperBoss && HasLongReach(game_) && BladeReaches(game_, boss);

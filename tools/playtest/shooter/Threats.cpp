@@ -112,6 +112,49 @@ const Chopper* FirstShot(const CGameControler& game, int within, Slope slope, fl
   return first;
 }
 
+namespace {
+
+// Frames until a shot strikes him as he walks on that way; 0 when none does within that many.
+int FramesUntilShotWalking(const CGameControler& game, int within, int direction) {
+  constexpr float kViewInset = 20;
+  const HeroMotion& hero = game.hero;
+  const float speed = hero.walkSpeed() / (hero.slowed > 0 ? 3 : 1);
+  const float leftmost = hero.viewLeft() + kViewInset;
+  const float rightmost =
+      hero.rightLimit > 0 ? hero.rightLimit : hero.viewLeft() + kScreenWidth - kViewInset;
+  for (int ahead = 1; ahead <= within; ++ahead) {
+    Rect box = hero.box();
+    box.x = std::clamp(hero.x + direction * speed * ahead, leftmost, rightmost) - kHeroHalfWidth;
+    for (const Chopper& shot : game.foes.projectiles) {
+      if (shot.thrower != Thrower::kBossBullet || !shot.armed) continue;
+      const Vec2 then = shot.position() + Vec2{shot.vx, shot.vy} * ahead;
+      if (box.intersects({then.x - shot.width / 2, then.y, shot.width, shot.height})) return ahead;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int WayOutOfShots(const CGameControler& game, int within) {
+  int soonest = FramesUntilShotWalking(game, within, 0);
+  if (soonest == 0) return 0;
+  // Toward the middle of the field first, where the next one finds him with room either way.
+  const HeroMotion& hero = game.hero;
+  const float right = hero.rightLimit > 0 ? hero.rightLimit : hero.viewLeft() + kScreenWidth;
+  const int inward = right - hero.x > hero.screenX ? 1 : -1;
+  int best = 0;
+  for (const int way : {inward, -inward}) {
+    const int frames = FramesUntilShotWalking(game, within, way);
+    if (frames == 0) return way;
+    if (frames > soonest) {
+      soonest = frames;
+      best = way;
+    }
+  }
+  return best;
+}
+
 int FramesUntilShot(const CGameControler& game, int within, Slope slope, float above) {
   int frames = 0;
   FirstShot(game, within, slope, above, &frames);
@@ -188,6 +231,7 @@ int JumpsToDodge(const CGameControler& game, const MonsterInfomation& boss) {
   if (const int ray = RayHeight(boss)) return ray == kLowRay && boss.timers[0] < -12 ? 2 : 0;
   const bool shockWave = boss.kind == kCarrierBoss && boss.timers[2] < -14 && boss.timers[2] > -24;
   if (shockWave || IsStompDue(game, boss)) return 1;
+  if (boss.kind == kCarrierBoss && IsDiveAboutToAim(game)) return 1;
   // Its turrets' shots are jumped too, but not while the laser runs: it wants every jump.
   const bool laserRuns = boss.kind == kLaserBoss && boss.timers[0] <= 0;
   if (boss.kind == kLaserBoss && (LaserBossJumps(game, boss) > 0 || laserRuns)) {
@@ -312,6 +356,29 @@ int FramesStillHittable(const MonsterInfomation& boss) {
   return FramesUntilEruption(boss) + (left - 1) * kBetweenEruptions;
 }
 
+namespace carrier {
+
+// Its timers: its phase (0 fighting, above 0 letting out troops), the stomp and shock-wave timers,
+// which run their attacks from 0 down, and what it takes before its next troops.
+constexpr int kPhase = 0;
+constexpr int kStompTimer = 1;
+constexpr int kWaveTimer = 2;
+constexpr int kBlowsLeft = 4;
+constexpr int kFighting = 0;
+
+}  // namespace carrier
+
+int BlowsBeforeTroops(const MonsterInfomation& boss) { return boss.timers[carrier::kBlowsLeft]; }
+
+bool IsCarrierBusy(const MonsterInfomation& boss) {
+  const bool stomps = boss.timers[carrier::kStompTimer] < 0;
+  return boss.kind == kCarrierBoss && (stomps || boss.timers[carrier::kWaveTimer] <= 0);
+}
+
+bool IsLettingOutTroops(const MonsterInfomation& boss) {
+  return boss.kind == kCarrierBoss && boss.timers[carrier::kPhase] > carrier::kFighting;
+}
+
 // A crippled aircraft dives at where he stands when its countdown ends, and bursts there, or on
 // him.
 float DiveTarget(const CGameControler& game, const MonsterInfomation& aircraft) {
@@ -319,11 +386,20 @@ float DiveTarget(const CGameControler& game, const MonsterInfomation& aircraft) 
 }
 
 bool IsDivingAt(const CGameControler& game, const MonsterInfomation& aircraft) {
-  constexpr int kCrippled = 160;
   constexpr int kSoonDives = 20;
-  const bool diving = aircraft.kind == kAircraft && aircraft.hp <= kCrippled &&
+  const bool diving = aircraft.kind == kAircraft && aircraft.hp <= kAircraftCrippled &&
                       aircraft.timers[kDiveCountdown] <= kSoonDives;
   return diving && std::abs(DiveTarget(game, aircraft) - game.hero.x) < kWreckReach;
+}
+
+// Its dive aims at where he is when its countdown ends, feet and all: with him up in the air then,
+// it bursts high above where he comes down.
+bool IsDiveAboutToAim(const CGameControler& game) {
+  constexpr int kJumpBeforeAim = 12;
+  return Nearest(game, game.hero.position(), [](const MonsterInfomation& aircraft) {
+    return aircraft.kind == kAircraft && aircraft.hp <= kAircraftCrippled &&
+           aircraft.timers[kDiveCountdown] == kJumpBeforeAim;
+  });
 }
 
 // Follows a grenade thrown now: true when it would burst on the boss, or blast the ground near

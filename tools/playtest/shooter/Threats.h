@@ -11,6 +11,7 @@ constexpr int kGiantBlowLands = -11;     // The last frame at which a jump in th
 constexpr float kWreckReach = 110;       // An aircraft's wreck bursts on a hero within 100.
 constexpr int kDiveTargetX = 3;          // The aircraft's timer that holds where it dives,
 constexpr int kDiveCountdown = 5;        // and the one that counts down to its dive.
+constexpr int kAircraftCrippled = 160;   // At this health or less it dives.
 
 bool IsCharging(const MonsterInfomation& boss);
 // The sweeper's ray comes at this height within the next second; 0 when none does.
@@ -23,6 +24,9 @@ enum class Slope { kAny, kShallow, kSteep };
 // within that many frames; null when none will.
 const Chopper* FirstShot(const CGameControler& game, int within, Slope slope = Slope::kAny,
                          float above = 0, int* frames = nullptr);
+// The way to walk, -1 or +1, to be out of the path of the aircraft's shots for that many frames;
+// 0 when standing still is as good as any.
+int WayOutOfShots(const CGameControler& game, int within);
 // Frames until the first of those shots strikes; 0 when none will.
 int FramesUntilShot(const CGameControler& game, int within, Slope slope = Slope::kAny,
                     float above = 0);
@@ -54,7 +58,15 @@ bool IsBreathComing(const CGameControler& game, const MonsterInfomation& boss);
 bool IsErupting(const MonsterInfomation& boss);
 // How much longer the boss can be hurt, in frames; bullets that arrive later are lost on it.
 int FramesStillHittable(const MonsterInfomation& boss);
+// The carrier is letting out its troops; it has not yet begun to count the blows toward its next.
+bool IsLettingOutTroops(const MonsterInfomation& boss);
+// How much more the carrier takes before it lets out its next troops. It looks only when it is
+// not busy stomping or sending shock waves, so blows that land meanwhile go beyond it.
+int BlowsBeforeTroops(const MonsterInfomation& boss);
+bool IsCarrierBusy(const MonsterInfomation& boss);
 bool IsDivingAt(const CGameControler& game, const MonsterInfomation& aircraft);
+// A crippled aircraft is about to take its aim at him: a jump begun now has him in the air then.
+bool IsDiveAboutToAim(const CGameControler& game);
 // Where it dives: where he stands until its countdown ends, then where he stood then.
 float DiveTarget(const CGameControler& game, const MonsterInfomation& aircraft);
 
