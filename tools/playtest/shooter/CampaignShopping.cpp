@@ -276,9 +276,7 @@ bool Shopper::arming() const {
 
 int Shopper::coinsKept() const { return HealBoxesMissing() + ammunitionWanted(true); }
 
-int Shopper::shortfall() const {
-  return std::max(HealBoxesMissing() + ammunitionWanted(true) - GameApp::s_Money, 0);
-}
+int Shopper::shortfall() const { return std::max(coinsKept() - GameApp::s_Money, 0); }
 
 // A boss is the one place where he pays to come back, and there a battle saved is worth more than
 // an upgrade: a retry costs all the bullets again. But the ranger, whose every weapon is bought
