@@ -54,7 +54,7 @@ endif()
 set(unwon_playtests
   level_52_hero_0 level_53_hero_0 level_54_hero_0 level_59_hero_0 level_60_hero_0
   level_54_hero_1
-  level_52_hero_2 level_54_hero_2 level_60_hero_2
+  level_54_hero_2 level_60_hero_2
 )
 foreach(test ${unwon_playtests})
   if(TEST playtest.${test})

@@ -49,16 +49,23 @@ float SafeGap(const CGameControler& game, const MonsterInfomation& boss) {
   }
 }
 
+// Once the worn-down sweeper stands and fires flat, its bullets leave from right before it, and
+// only from afar is there time to jump them: the robot's fist reaches him from there.
+bool PunchesFromAfar(const CGameControler& game, const MonsterInfomation& boss) {
+  return IsWornDownSweeper(boss) && HasLongReach(game) && game.arsenal.ammunition <= 0;
+}
+
 // The hydra's heads bite within 150, the sweeper's fist reaches 140: a blade reaches a little
 // further. The leaper's ball can be jumped only from afar, which the robot's fist reaches, and
 // a short blade comes in only while it throws none. The others strike all round them, or are
 // jumped.
 float NearestForBlade(const CGameControler& game, const MonsterInfomation& boss) {
+  constexpr float kClearOfFlatShots = 250;
   constexpr float kOutOfBite = 152;
   constexpr float kOutOfFist = 142;
   switch (boss.kind) {
     case kHydraBoss: return IsBreathing(boss) ? 0 : kOutOfBite;
-    case kSweeperBoss: return kOutOfFist;
+    case kSweeperBoss: return PunchesFromAfar(game, boss) ? kClearOfFlatShots : kOutOfFist;
     case kLeaperBoss: return ComesInOnLeaper(game, boss) ? 0 : kBallCanBeJumped;
     default: return 0;
   }
@@ -79,6 +86,16 @@ bool ShotCounts(const CGameControler& game, const MonsterInfomation& boss) {
 float RoomToward(const HeroMotion& hero, int side) {
   if (side < 0) return hero.screenX;
   return hero.rightLimit > 0 ? hero.rightLimit - hero.x - 200 : kScreenWidth - hero.screenX;
+}
+
+// Whether the view's edge or a wall is within this much of him that way.
+bool BackToWall(const CGameControler& game, int way, float room) {
+  constexpr float kAboveFloor = 20;
+  HeroMotion hero = game.hero;
+  if (RoomToward(hero, way) <= room) return true;
+  const Probe behind{hero.x + way * room, hero.y + kAboveFloor, kHeroHalfWidth,
+                     kHeroHeight - kAboveFloor};
+  return InWall(game.stage.front->GetSolids(), hero, behind);
 }
 
 // The way to the boss; from right under it, such as where the leaper lands on him, away from the
@@ -294,11 +311,20 @@ void Bot::attack(const MonsterInfomation& boss) {
   constexpr float kSlack = 10;
   const int side = SideToward(game_, boss);
   const bool retreating = game_.controls.direction == -side;
-  if (Gap(game_, boss) < NearestForBlade(game_, boss) + (retreating ? kSlack : 0)) {
-    // Against the wall there is no backing off: he leaps over the boss to the room beyond.
-    constexpr float kLeapsOver = 170;
-    const bool cornered = RoomToward(hero, -side) <= kCornered;
-    if (cornered && hero.jumps == 0 && hero.rightLimit <= 0 && Gap(game_, boss) < kLeapsOver &&
+  // Against the wall there is no backing off: he leaps over the boss to the room beyond. The
+  // worn-down sweeper walks no more, and a robot cornered by it would stay cornered: he looks for
+  // walls too, punches from where he stands when it is too far to leap over, and once he has
+  // stopped, the step that turns him round does not send him back to the wall.
+  constexpr float kLeapsOver = 170;
+  constexpr float kTurningRoom = 20;
+  const float gap = Gap(game_, boss);
+  const bool standsFirm = PunchesFromAfar(game_, boss);
+  const bool cornered = standsFirm
+                            ? BackToWall(game_, -side, kCornered + (retreating ? 0 : kTurningRoom))
+                            : RoomToward(hero, -side) <= kCornered;
+  const bool backsOff = gap < NearestForBlade(game_, boss) + (retreating ? kSlack : 0);
+  if (backsOff && !(standsFirm && cornered && gap >= kLeapsOver)) {
+    if (cornered && hero.jumps == 0 && hero.rightLimit <= 0 && gap < kLeapsOver &&
         RayHeight(boss) == 0) {
       return leap(2, side);
     }

@@ -58,10 +58,6 @@ bool IsStompDue(const CGameControler& game, const MonsterInfomation& boss) {
   return boss.kind == kCarrierBoss && boss.timers[1] == kJumpAt && Gap(game, boss) < kStompReach;
 }
 
-bool IsWornDownSweeper(const MonsterInfomation& boss) {
-  return boss.kind == kSweeperBoss && boss.hp <= kSweeperWornDown;
-}
-
 // Once worn down the sweeper fires flat at head height from close before it: a hero near
 // enough to be in the way has no time to see those bullets come, only the volley.
 int FramesUntilVolley(const CGameControler& game, const MonsterInfomation& boss) {
@@ -76,6 +72,10 @@ int FramesUntilVolley(const CGameControler& game, const MonsterInfomation& boss)
 }
 
 }  // namespace
+
+bool IsWornDownSweeper(const MonsterInfomation& boss) {
+  return boss.kind == kSweeperBoss && boss.hp <= kSweeperWornDown;
+}
 
 bool IsCharging(const MonsterInfomation& boss) {
   return boss.kind == kChargerBoss && boss.timers[0] < 0 && !boss.staggerable;
@@ -213,16 +213,18 @@ bool HasTimeToSwing(const CGameControler& game, const MonsterInfomation& boss) {
 }
 
 // The worn-down sweeper's two flat bullets are cleared by a jump that begins a little before the
-// first arrives.
+// first arrives. The robot whose bullets are spent punches from nearer than he would shoot, where
+// each volley of a run comes on the heels of his landing from the last: he jumps it sooner.
 bool IsShotComing(const CGameControler& game, const MonsterInfomation& boss) {
   constexpr int kBulletLead = 16;
-  constexpr int kVolleyLead = 12;
+  const bool punching = game.hero.robot && game.arsenal.ammunition <= 0;
+  const int volleyLead = punching ? 16 : 12;
   if (!IsWornDownSweeper(boss)) return FramesUntilShot(game, kBulletLead, Slope::kShallow) > 0;
   // The higher of the two passes just over his head, but not over his jump.
   constexpr float kHigherBullet = 20;
   const int volley = FramesUntilVolley(game, boss);
-  if (volley == 0) return FramesUntilShot(game, kVolleyLead, Slope::kShallow, kHigherBullet) > 0;
-  return volley <= kVolleyLead;
+  if (volley == 0) return FramesUntilShot(game, volleyLead, Slope::kShallow, kHigherBullet) > 0;
+  return volley <= volleyLead;
 }
 
 int JumpsToDodge(const CGameControler& game, const MonsterInfomation& boss) {

@@ -13,6 +13,7 @@ constexpr int kDiveTargetX = 3;          // The aircraft's timer that holds wher
 constexpr int kDiveCountdown = 5;        // and the one that counts down to its dive.
 constexpr int kAircraftCrippled = 160;   // At this health or less it dives.
 
+bool IsWornDownSweeper(const MonsterInfomation& boss);
 bool IsCharging(const MonsterInfomation& boss);
 // The sweeper's ray comes at this height within the next second; 0 when none does.
 int RayHeight(const MonsterInfomation& boss);
