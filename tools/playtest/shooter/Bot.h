@@ -39,6 +39,7 @@ class Bot {
   bool sidestep(const MonsterInfomation& boss);
   bool slipPast(const MonsterInfomation& boss);
   bool keepDistance(const MonsterInfomation& boss);
+  bool getPast(const MonsterInfomation& boss);
   void swatDown(const MonsterInfomation& aircraft);
   void lobGrenade(const MonsterInfomation& boss);
   void attack(const MonsterInfomation& boss);

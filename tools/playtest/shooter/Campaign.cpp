@@ -108,10 +108,10 @@ bool IsBoss(int level) {
 // stand next to is beaten on a bag half filled, the blade doing the rest, however long it takes;
 // one whom it cannot is met with a full bag, however long that takes to earn. The soldier's
 // machete finishes the charger, the hydra and the leaper, but the sweeper kills him once his
-// bullets are spent, and a try at him on less than a full bag is a try lost. The gallery's bosses
-// meet a hero who has beaten them once, with all the gear that he holds now, and the robot's
-// tri-blaster beats them on three replays; the ranger's crossbow on five, and the fourth of them
-// not on four.
+// bullets are spent, and a try at him on less than a full bag is a try lost; in the gallery, with
+// three heal boxes in his pack, some three quarters of a bag do. The gallery's bosses meet a hero
+// who has beaten them once, with all the gear that he holds now, and the robot's tri-blaster beats
+// them on three replays; the ranger's crossbow on five, and the fourth of them not on four.
 constexpr int kCampaignChapters = levels::Chapter(levels::kLastOfCampaign) + 1;
 struct ReplayCaps {
   std::array<int, kCampaignChapters> chapterBosses;
@@ -119,7 +119,7 @@ struct ReplayCaps {
 };
 // clang-format off
 constexpr ReplayCaps kReplayCaps[kHeroCount]{
-  {{8, 4, 4, 12}, {2, 3, 3, 12, 8, 8}},
+  {{8, 4, 4, 12}, {2, 3, 3, 7, 8, 8}},
   {{8, 8, 8, 12}, {5, 5, 5, 5, 5, 5}},
   {{8, 8, 8, 8},  {3, 3, 3, 3, 3, 3}},
 };

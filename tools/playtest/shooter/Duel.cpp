@@ -98,6 +98,20 @@ bool BackToWall(const CGameControler& game, int way, float room) {
   return InWall(game.stage.front->GetSolids(), hero, behind);
 }
 
+// A leap over the boss keeps him near it for most of a second. The sweeper's fist strikes whoever
+// is in its reach then, in the air as much as on the ground, and its ray may come high: he leaps
+// only when neither comes before he is past it.
+constexpr int kLeapOverFrames = 70;
+
+bool MayLeapOver(const MonsterInfomation& boss) {
+  constexpr int kRayArrives = -36;
+  if (boss.kind != kSweeperBoss) return true;
+  const int sweep = boss.timers[0];
+  const bool rayClear = IsWornDownSweeper(boss) || sweep - kRayArrives > kLeapOverFrames ||
+                        (sweep < 0 && RayHeight(boss) == 0);
+  return rayClear && FramesUntilSweeperStrike(boss) >= kLeapOverFrames;
+}
+
 // The way to the boss; from right under it, such as where the leaper lands on him, away from the
 // side with more room to back off into, so that he keeps to one way out.
 int SideToward(const CGameControler& game, const MonsterInfomation& boss) {
@@ -247,6 +261,11 @@ bool Bot::keepDistance(const MonsterInfomation& boss) {
   const bool retreating = game_.controls.direction == -side;
   if (gap >= SafeGap(game_, boss) + (retreating ? kSlack : -kTurningStep)) return false;
 
+  // The sweeper walks him back into the wall, where its fist finds him: he gets past it while
+  // there is still room behind him.
+  constexpr float kWallNear = 150;
+  const bool pushedBack = boss.kind == kSweeperBoss && RoomToward(hero, -side) < kWallNear;
+  if (pushedBack && getPast(boss)) return true;
   if (RoomToward(hero, -side) > kCornered) {
     // A slow gun is worth turning round for.
     const Arsenal& arsenal = game_.arsenal;
@@ -255,8 +274,22 @@ bool Bot::keepDistance(const MonsterInfomation& boss) {
     hands_.walk(firing_ ? side : -side);
     return true;
   }
-  if (hero.rightLimit > 0 || gap > 170 || RayHeight(boss) != 0 || hero.jumps > 0) return false;
-  leap(2, side);
+  return getPast(boss);
+}
+
+// Cornered, he leaps over the boss to the room beyond. The sweeper's fist, when it is ready, would
+// find him in the leap: he first draws it with a step in, and a step back lets it miss.
+bool Bot::getPast(const MonsterInfomation& boss) {
+  constexpr float kLeapsOver = 170;
+  const HeroMotion& hero = game_.hero;
+  if (hero.jumps > 0 || hero.rightLimit > 0 || Gap(game_, boss) > kLeapsOver) return false;
+  const int side = SideToward(game_, boss);
+  if (MayLeapOver(boss)) {
+    leap(2, side);
+    return true;
+  }
+  if (!IsSweeperFistReady(boss)) return false;
+  hands_.walk(side);
   return true;
 }
 
@@ -312,23 +345,18 @@ void Bot::attack(const MonsterInfomation& boss) {
   const int side = SideToward(game_, boss);
   const bool retreating = game_.controls.direction == -side;
   // Against the wall there is no backing off: he leaps over the boss to the room beyond. The
-  // worn-down sweeper walks no more, and a robot cornered by it would stay cornered: he looks for
-  // walls too, punches from where he stands when it is too far to leap over, and once he has
-  // stopped, the step that turns him round does not send him back to the wall.
-  constexpr float kLeapsOver = 170;
+  // sweeper's blow is escaped by a step back, so before it he keeps that step in hand and fights
+  // where he stands; he looks for walls too, and once he has stopped, the step that turns him round
+  // does not send him back to the wall.
   constexpr float kTurningRoom = 20;
   const float gap = Gap(game_, boss);
-  const bool standsFirm = PunchesFromAfar(game_, boss);
-  const bool cornered = standsFirm
+  const bool holds = boss.kind == kSweeperBoss;
+  const bool cornered = holds
                             ? BackToWall(game_, -side, kCornered + (retreating ? 0 : kTurningRoom))
                             : RoomToward(hero, -side) <= kCornered;
-  const bool backsOff = gap < NearestForBlade(game_, boss) + (retreating ? kSlack : 0);
-  if (backsOff && !(standsFirm && cornered && gap >= kLeapsOver)) {
-    if (cornered && hero.jumps == 0 && hero.rightLimit <= 0 && gap < kLeapsOver &&
-        RayHeight(boss) == 0) {
-      return leap(2, side);
-    }
-    return hands_.walk(-side);
+  if (gap < NearestForBlade(game_, boss) + (retreating ? kSlack : 0)) {
+    if (cornered && getPast(boss)) return;
+    if (!(holds && cornered)) return hands_.walk(-side);
   }
   if (!boss.hittable) {
     const MonsterInfomation* flier =

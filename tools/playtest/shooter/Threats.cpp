@@ -194,6 +194,13 @@ int FramesUntilPunch(const CGameControler& game, const MonsterInfomation& boss) 
 }  // namespace
 
 bool IsPunchComing(const CGameControler& game, const MonsterInfomation& boss) {
+  // The sweeper stands still while it winds up, and a step back out of its reach is enough.
+  constexpr float kSweeperReach = 140 + 8;
+  if (boss.kind == kSweeperBoss) {
+    constexpr int kWindUp = 20;
+    const bool windingUp = boss.timers[3] < 0 && FramesUntilSweeperStrike(boss) < kWindUp;
+    return windingUp && Gap(game, boss) < kSweeperReach;
+  }
   return boss.attackCycle < 0 && FramesUntilPunch(game, boss) > 0;
 }
 
@@ -201,6 +208,21 @@ bool IsPunchToJump(const CGameControler& game, const MonsterInfomation& boss, in
   const int lands = boss.attackCycle - kPunchLands;
   return Touches(game, boss) && boss.timers[0] <= 0 && boss.attackCycle < 0 && lands > 0 &&
          lands <= within;
+}
+
+// Its strike timer rests above 0 and counts down; from 0 it winds up as soon as anyone is in reach,
+// and the blow lands 20 frames later. After the blow it waits 20 frames more, then rests again.
+int FramesUntilSweeperStrike(const MonsterInfomation& boss) {
+  constexpr int kLands = -20;
+  constexpr int kEnds = -40;
+  constexpr int kRest = 200;
+  const int timer = boss.timers[3];
+  if (timer > kLands) return std::max(timer, 0) - kLands;
+  return timer - kEnds + kRest - kLands;
+}
+
+bool IsSweeperFistReady(const MonsterInfomation& boss) {
+  return boss.kind == kSweeperBoss && boss.timers[3] == 0;
 }
 
 bool HasTimeToSwing(const CGameControler& game, const MonsterInfomation& boss) {

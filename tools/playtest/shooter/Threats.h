@@ -40,10 +40,14 @@ int JumpsToDodge(const CGameControler& game, const MonsterInfomation& boss);
 float NextJumpAt(const MonsterInfomation& boss);
 // Whether a giant near him has begun a blow that a jump begun now still clears.
 bool IsGiantSwinging(const CGameControler& game, int lastToJump = -8);
-// Whether the charger has wound up a punch that lands on him unless he steps back.
+// Whether the charger or the sweeper has wound up a blow that lands on him unless he steps back.
 bool IsPunchComing(const CGameControler& game, const MonsterInfomation& boss);
 // One that lands within that many frames while its charge is due: he jumps over it.
 bool IsPunchToJump(const CGameControler& game, const MonsterInfomation& boss, int within);
+// Frames until the sweeper's fist next lands on whoever is within its reach then, however high.
+int FramesUntilSweeperStrike(const MonsterInfomation& boss);
+// Whether it waits only for someone to come within its reach.
+bool IsSweeperFistReady(const MonsterInfomation& boss);
 // A swing of the blade roots him until it ends, and so must end before he has to jump.
 bool HasTimeToSwing(const CGameControler& game, const MonsterInfomation& boss);
 
