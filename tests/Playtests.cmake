@@ -52,7 +52,7 @@ endif()
 # run, until the bots or the levels are mended. A level run is one try; a campaign may lose a level
 # and win it at a later try, so it may finish past a level listed here.
 set(unwon_playtests
-  level_52_hero_0 level_53_hero_0 level_54_hero_0 level_59_hero_0 level_60_hero_0
+  level_54_hero_0 level_60_hero_0
   level_54_hero_1
   level_54_hero_2 level_60_hero_2
 )

@@ -107,11 +107,11 @@ bool IsBoss(int level) {
 // past these, replays earn less than the tries that they save. A boss whom the hero's blade can
 // stand next to is beaten on a bag half filled, the blade doing the rest, however long it takes;
 // one whom it cannot is met with a full bag, however long that takes to earn. The soldier's
-// machete finishes the charger, the hydra and the leaper, but the sweeper kills him once his
-// bullets are spent, and a try at him on less than a full bag is a try lost; in the gallery, with
-// three heal boxes in his pack, some three quarters of a bag do. The gallery's bosses meet a hero
-// who has beaten them once, with all the gear that he holds now, and the robot's tri-blaster beats
-// them on three replays; the ranger's crossbow on five, and the fourth of them not on four.
+// machete finishes the charger, the hydra and the leaper, and the sweeper too once it is worn down
+// and he stands under its guns. The gallery's bosses meet a hero who has beaten them once, with all
+// the gear that he holds now: the soldier and the robot beat the first four of them after one
+// replay each, and the robot's tri-blaster the last two on three; the ranger's crossbow beats them
+// on five, and the fourth of them not on four.
 constexpr int kCampaignChapters = levels::Chapter(levels::kLastOfCampaign) + 1;
 struct ReplayCaps {
   std::array<int, kCampaignChapters> chapterBosses;
@@ -119,7 +119,7 @@ struct ReplayCaps {
 };
 // clang-format off
 constexpr ReplayCaps kReplayCaps[kHeroCount]{
-  {{8, 4, 4, 12}, {2, 3, 3, 7, 8, 8}},
+  {{8, 4, 4, 4}, {1, 1, 1, 8, 8, 8}},
   {{8, 8, 8, 12}, {5, 5, 5, 5, 5, 5}},
   {{8, 8, 8, 8},  {3, 3, 3, 3, 3, 3}},
 };

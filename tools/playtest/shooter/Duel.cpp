@@ -50,9 +50,14 @@ float SafeGap(const CGameControler& game, const MonsterInfomation& boss) {
 }
 
 // Once the worn-down sweeper stands and fires flat, its bullets leave from right before it, and
-// only from afar is there time to jump them: the robot's fist reaches him from there.
+// only from afar is there time to jump them: the robot's fist reaches him from there. A shorter
+// blade goes in under its guns, where the bullets leave beyond him.
 bool PunchesFromAfar(const CGameControler& game, const MonsterInfomation& boss) {
   return IsWornDownSweeper(boss) && HasLongReach(game) && game.arsenal.ammunition <= 0;
+}
+
+bool GoesUnderGuns(const CGameControler& game, const MonsterInfomation& boss) {
+  return IsWornDownSweeper(boss) && !HasLongReach(game) && game.arsenal.ammunition <= 0;
 }
 
 // The hydra's heads bite within 150, the sweeper's fist reaches 140: a blade reaches a little
@@ -65,7 +70,10 @@ float NearestForBlade(const CGameControler& game, const MonsterInfomation& boss)
   constexpr float kOutOfFist = 142;
   switch (boss.kind) {
     case kHydraBoss: return IsBreathing(boss) ? 0 : kOutOfBite;
-    case kSweeperBoss: return PunchesFromAfar(game, boss) ? kClearOfFlatShots : kOutOfFist;
+    case kSweeperBoss:
+      return PunchesFromAfar(game, boss) ? kClearOfFlatShots
+             : GoesUnderGuns(game, boss) ? 0
+                                         : kOutOfFist;
     case kLeaperBoss: return ComesInOnLeaper(game, boss) ? 0 : kBallCanBeJumped;
     default: return 0;
   }
@@ -380,6 +388,7 @@ void Bot::attack(const MonsterInfomation& boss) {
     return;
   }
 
+  if (GoesUnderGuns(game_, boss) && !IsUnderSweeperGuns(game_, boss)) return hands_.walk(side);
   if (BladeReaches(game_, boss) && !IsBreathComing(game_, boss)) {
     if (!HasTimeToSwing(game_, boss)) return hands_.walk(0);
     return strike(kBladeSlot, boss.x);

@@ -66,7 +66,7 @@ int FramesUntilVolley(const CGameControler& game, const MonsterInfomation& boss)
   constexpr float kReach = kFrontMuzzle + kHeroHalfWidth + 5;
   constexpr float kBulletSpeed = 8;
   const int timer = boss.timers[1];
-  if (!IsWornDownSweeper(boss) || timer < kBulletsLeave) return 0;
+  if (!IsWornDownSweeper(boss) || timer < kBulletsLeave || IsUnderSweeperGuns(game, boss)) return 0;
   const int untilFired = timer - kBulletsLeave + 1;
   return untilFired + static_cast<int>(std::max(0.0f, Gap(game, boss) - kReach) / kBulletSpeed);
 }
@@ -75,6 +75,12 @@ int FramesUntilVolley(const CGameControler& game, const MonsterInfomation& boss)
 
 bool IsWornDownSweeper(const MonsterInfomation& boss) {
   return boss.kind == kSweeperBoss && boss.hp <= kSweeperWornDown;
+}
+
+bool IsUnderSweeperGuns(const CGameControler& game, const MonsterInfomation& boss) {
+  constexpr float kRearMuzzle = 107;
+  constexpr float kBulletHalfWidth = 5;
+  return Gap(game, boss) + kHeroHalfWidth < kRearMuzzle - kBulletHalfWidth;
 }
 
 bool IsCharging(const MonsterInfomation& boss) {
@@ -193,13 +199,17 @@ int FramesUntilPunch(const CGameControler& game, const MonsterInfomation& boss) 
 
 }  // namespace
 
+bool IsSweeperFistNear(const CGameControler& game, const MonsterInfomation& boss) {
+  constexpr float kSweeperReach = 140 + 8;
+  return boss.kind == kSweeperBoss && Gap(game, boss) < kSweeperReach;
+}
+
 bool IsPunchComing(const CGameControler& game, const MonsterInfomation& boss) {
   // The sweeper stands still while it winds up, and a step back out of its reach is enough.
-  constexpr float kSweeperReach = 140 + 8;
   if (boss.kind == kSweeperBoss) {
     constexpr int kWindUp = 20;
     const bool windingUp = boss.timers[3] < 0 && FramesUntilSweeperStrike(boss) < kWindUp;
-    return windingUp && Gap(game, boss) < kSweeperReach;
+    return windingUp && IsSweeperFistNear(game, boss);
   }
   return boss.attackCycle < 0 && FramesUntilPunch(game, boss) > 0;
 }
@@ -217,7 +227,7 @@ int FramesUntilSweeperStrike(const MonsterInfomation& boss) {
   constexpr int kEnds = -40;
   constexpr int kRest = 200;
   const int timer = boss.timers[3];
-  if (timer > kLands) return std::max(timer, 0) - kLands;
+  if (timer > kLands) return timer - kLands;
   return timer - kEnds + kRest - kLands;
 }
 
@@ -230,8 +240,10 @@ bool HasTimeToSwing(const CGameControler& game, const MonsterInfomation& boss) {
   const int swing = game.arsenal.blade.interval;
   const int volley = FramesUntilVolley(game, boss);
   const int punch = FramesUntilPunch(game, boss);
-  return FramesUntilShot(game, swing + kLead) == 0 && (volley == 0 || volley > swing + kLead) &&
-         (punch == 0 || punch > swing + kLead);
+  const int fist = IsSweeperFistNear(game, boss) ? FramesUntilSweeperStrike(boss) : 0;
+  const auto leavesTime = [&](int frames) { return frames == 0 || frames > swing + kLead; };
+  return FramesUntilShot(game, swing + kLead) == 0 && leavesTime(volley) && leavesTime(punch) &&
+         leavesTime(fist);
 }
 
 // The worn-down sweeper's two flat bullets are cleared by a jump that begins a little before the

@@ -14,6 +14,9 @@ constexpr int kDiveCountdown = 5;        // and the one that counts down to its 
 constexpr int kAircraftCrippled = 160;   // At this health or less it dives.
 
 bool IsWornDownSweeper(const MonsterInfomation& boss);
+// Once worn down it fires flat from guns before it, and a hero nearer than they are is not in the
+// way of their bullets.
+bool IsUnderSweeperGuns(const CGameControler& game, const MonsterInfomation& boss);
 bool IsCharging(const MonsterInfomation& boss);
 // The sweeper's ray comes at this height within the next second; 0 when none does.
 int RayHeight(const MonsterInfomation& boss);
@@ -46,6 +49,8 @@ bool IsPunchComing(const CGameControler& game, const MonsterInfomation& boss);
 bool IsPunchToJump(const CGameControler& game, const MonsterInfomation& boss, int within);
 // Frames until the sweeper's fist next lands on whoever is within its reach then, however high.
 int FramesUntilSweeperStrike(const MonsterInfomation& boss);
+// Whether he is within the reach of its fist, with a step to spare.
+bool IsSweeperFistNear(const CGameControler& game, const MonsterInfomation& boss);
 // Whether it waits only for someone to come within its reach.
 bool IsSweeperFistReady(const MonsterInfomation& boss);
 // A swing of the blade roots him until it ends, and so must end before he has to jump.
