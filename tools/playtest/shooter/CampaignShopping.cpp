@@ -297,10 +297,11 @@ void Shopper::atOffer() {
       if (!session_.press("On3", 2)) break;
     }
   }
-  // Heal boxes come after the bullets that the goal still wants, whatever the next battle is.
-  const int reserve = ammunitionWanted(true);
+  // Heal boxes come after the bullets that the goal still wants, whatever the next battle is; but
+  // no battle is entered without one.
+  const auto reserve = [this] { return GameApp::s_Healbox == 0 ? 0 : ammunitionWanted(true); };
   while (GameApp::s_Healbox < kMaxHealBoxes &&
-         GameApp::s_Money >= WeaponFacts(kHealBox).price + reserve) {
+         GameApp::s_Money >= WeaponFacts(kHealBox).price + reserve()) {
     const int before = GameApp::s_Healbox;
     if (!session_.press("On2", 2) || GameApp::s_Healbox == before) break;
   }
