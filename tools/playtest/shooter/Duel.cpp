@@ -358,13 +358,13 @@ void Bot::attack(const MonsterInfomation& boss) {
   // does not send him back to the wall.
   constexpr float kTurningRoom = 20;
   const float gap = Gap(game_, boss);
-  const bool holds = boss.kind == kSweeperBoss;
-  const bool cornered = holds
+  const bool sweeper = boss.kind == kSweeperBoss;
+  const bool cornered = sweeper
                             ? BackToWall(game_, -side, kCornered + (retreating ? 0 : kTurningRoom))
                             : RoomToward(hero, -side) <= kCornered;
   if (gap < NearestForBlade(game_, boss) + (retreating ? kSlack : 0)) {
     if (cornered && getPast(boss)) return;
-    if (!(holds && cornered)) return hands_.walk(-side);
+    if (!(sweeper && cornered)) return hands_.walk(-side);
   }
   if (!boss.hittable) {
     const MonsterInfomation* flier =
