@@ -200,8 +200,9 @@ int FramesUntilPunch(const CGameControler& game, const MonsterInfomation& boss) 
 }  // namespace
 
 bool IsSweeperFistNear(const CGameControler& game, const MonsterInfomation& boss) {
-  constexpr float kSweeperReach = 140 + 8;
-  return boss.kind == kSweeperBoss && Gap(game, boss) < kSweeperReach;
+  constexpr float kFistReach = 140;
+  constexpr float kStepToSpare = 8;
+  return boss.kind == kSweeperBoss && Gap(game, boss) < kFistReach + kStepToSpare;
 }
 
 bool IsPunchComing(const CGameControler& game, const MonsterInfomation& boss) {
@@ -251,8 +252,10 @@ bool HasTimeToSwing(const CGameControler& game, const MonsterInfomation& boss) {
 // each volley of a run comes on the heels of his landing from the last: he jumps it sooner.
 bool IsShotComing(const CGameControler& game, const MonsterInfomation& boss) {
   constexpr int kBulletLead = 16;
+  constexpr int kVolleyLead = 12;
+  constexpr int kPunchingVolleyLead = 16;
   const bool punching = game.hero.robot && game.arsenal.ammunition <= 0;
-  const int volleyLead = punching ? 16 : 12;
+  const int volleyLead = punching ? kPunchingVolleyLead : kVolleyLead;
   if (!IsWornDownSweeper(boss)) return FramesUntilShot(game, kBulletLead, Slope::kShallow) > 0;
   // The higher of the two passes just over his head, but not over his jump.
   constexpr float kHigherBullet = 20;
