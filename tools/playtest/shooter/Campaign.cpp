@@ -109,9 +109,9 @@ bool IsBoss(int level) {
 // one whom it cannot is met with a full bag, however long that takes to earn. The soldier's
 // machete finishes the charger, the hydra and the leaper, and the sweeper too once it is worn down
 // and he stands under its guns. The gallery's bosses meet a hero who has beaten them once, with all
-// the gear that he holds now: the soldier and the robot beat the first four of them after one
-// replay each, and the robot's tri-blaster the last two on three; the ranger's crossbow beats them
-// on five, and the fourth of them not on four.
+// the gear that he holds now: the soldier beats the first three of them after one replay each, and
+// replays up to eight times before the sweeper, as the kit that he ends with must hold the hidden
+// fights; the robot's tri-blaster beats them on three, and the ranger's triple crossbow on five.
 constexpr int kCampaignChapters = levels::Chapter(levels::kLastOfCampaign) + 1;
 struct ReplayCaps {
   std::array<int, kCampaignChapters> chapterBosses;
@@ -604,6 +604,8 @@ bool Campaign::restock() {
     const ccbShopMenu* shop = CMainMenu::GetMenuShop();
     return shop && shop->IsActive();
   };
+  // The last battle may have left it between scenes.
+  session_.waitFor([] { return Where() != Place::kElsewhere; });
   bool opened = false;
   switch (Where()) {
     case Place::kBattle:

@@ -25,14 +25,17 @@ const std::vector<ShopStep> kCoinPlans[kHeroCount]{
   {{kTriBlaster, 0}, {kTriBlaster, 1}, {kTriBlaster, 2}, {kTriBlaster, 3}},
 };
 // The ranger and the robot fight with their own blades whether they own them or not: owning one
-// only lets it be upgraded. The ranger stops at the sickle's last upgrade: the triple crossbow
-// deals no more for a bolt than his crossbow at its best, and its 350 medals, like the axe's
-// 1,200, are worth more to him as comebacks from the laser boss.
+// only lets it be upgraded. The ranger's crossbow takes him through the chapters. For the laser
+// boss, who heals as he walks, he buys the triple crossbow: it deals a little less for a bolt than
+// the crossbow at its best, but fires three at once, and in the gallery the boss falls to it in
+// less than half the time, on one or two comebacks where the crossbow needed eight. Past the
+// sickle's second upgrade, and the triple crossbow's first, an upgrade costs more medals than the
+// comebacks that it saves.
 const std::vector<ShopStep> kMedalPlans[kHeroCount]{
   {{kMinigun, 0}, {kMinigun, 1}, {kDragonSabre, 0}, {kMinigun, 2}, {kDragonSabre, 1},
    {kMinigun, 3}, {kDragonSabre, 2}, {kDragonSabre, 3}},
-  {{kCrossbow, 0}, {kCrossbow, 1}, {kThornSickle, 0}, {kCrossbow, 2}, {kThornSickle, 1},
-   {kCrossbow, 3}, {kThornSickle, 2}, {kThornSickle, 3}},
+  {{kCrossbow, 0}, {kCrossbow, 1}, {kThornSickle, 0}, {kThornSickle, 1}, {kThornSickle, 2},
+   {kTripleCrossbow, 0}},
   {{kSawLauncher, 0}, {kSawLauncher, 1}, {kRocketFist, 0}, {kSawLauncher, 2}, {kRocketFist, 1},
    {kSawLauncher, 3}, {kRocketFist, 2}, {kRocketFist, 3}, {kFlamethrower, 0},
    {kFlamethrower, 1}},
@@ -50,10 +53,11 @@ const std::vector<StockUp> kStockUps[kHeroCount]{
 };
 // clang-format on
 
-// The laser boss heals as he walks and outlasts a full bag of the best bolts: he is met with the
-// whole plan bought, a full bag, and medals for twelve comebacks, which see the ranger through
-// him with a few to spare.
-constexpr int kLaserBossMedals = 240;
+// The laser boss outlasts a full bag of bolts: he is met with the whole plan bought, a full bag,
+// and medals for comebacks. On the tower's roof, after the climb, the ranger needed up to eight of
+// them, and in the gallery two (seeds 1 to 12): one more is kept for each.
+constexpr int kRevivePrice = 20;
+int LaserBossMedals(int level) { return (level == kTowerLevel ? 9 : 3) * kRevivePrice; }
 
 // Ammunition for about so much damage is kept, and for a boss's health on top before he is fought.
 constexpr int kDamageKept = 12000;
@@ -107,6 +111,17 @@ int HealBoxesMissing() {
   return (kMaxHealBoxes - GameApp::s_Healbox) * WeaponFacts(kHealBox).price;
 }
 
+bool IsReplaced(int hero, int gun) {
+  for (const std::vector<ShopStep>* plan : {&kCoinPlans[hero], &kMedalPlans[hero]}) {
+    const auto laterGun = [gun](const ShopStep& step) {
+      return IsGun(step.weapon) && step.weapon != gun && trade::Owns(step.weapon);
+    };
+    const auto at = std::ranges::find(*plan, gun, &ShopStep::weapon);
+    if (at != plan->end() && std::any_of(at, plan->end(), laterGun)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 const StockUp* StockUpFor(int hero, int level) {
@@ -129,6 +144,11 @@ std::optional<ShopStep> Shopper::nextStep(bool coins) const {
 }
 
 int Shopper::bulletsWanted(int gun, bool forTheLevel) const {
+  // He meets the laser boss only once his plan is bought: while it still holds a gun to buy, the
+  // bullets for the boss would be laid in for a gun that he will not fight him with.
+  const std::optional<ShopStep> step = nextStep(false);
+  const bool gunToCome = step && IsGun(step->weapon) && !trade::Owns(step->weapon);
+  if (gunToCome && BossOf(next_) == kLaserBoss) forTheLevel = false;
   const int damage = kDamageKept + (forTheLevel ? DamageAhead(next_, hero_) : 0);
   return std::min(damage / DamageOf(gun), kMaxBullets);
 }
@@ -152,12 +172,14 @@ bool Shopper::canTake(const ShopStep& step) const {
 }
 
 // The blade that hits hardest, and the gun that can deal the most damage with the bullets that he
-// has and can buy: bullets are coins, and a bag holds only so many.
+// has and can buy: bullets are coins, and a bag holds only so many. A gun that comes later in a
+// plan replaces those before it once bought, whatever is left in their bags.
 int Shopper::bestOwned(bool gun) const {
   int best = -1;
   double bestWorth = 0;
   for (int weapon = kMachete; weapon < kWeaponCount; ++weapon) {
     if (IsGun(weapon) != gun || !trade::Owns(weapon) || Exclusive(weapon) != hero_) continue;
+    if (gun && IsReplaced(hero_, weapon)) continue;
     const Weapon& facts = WeaponFacts(weapon);
     const int affordable = gun ? GameApp::s_Money / facts.packPrice * facts.packBullets : 0;
     const double worth = gun ? static_cast<double>(DamageOf(weapon)) *
@@ -271,7 +293,7 @@ bool Shopper::arming() const {
   // times out of five: a hero without a gun of his own waits for his first.
   if (bestOwned(true) < 0) return true;
   if (*boss != kLaserBoss) return false;
-  return nextStep(false) || GameApp::s_Medal < kLaserBossMedals || shortfall() > 0;
+  return nextStep(false) || GameApp::s_Medal < LaserBossMedals(next_) || shortfall() > 0;
 }
 
 int Shopper::coinsKept() const { return HealBoxesMissing() + ammunitionWanted(true); }
@@ -282,7 +304,6 @@ int Shopper::shortfall() const { return std::max(coinsKept() - GameApp::s_Money,
 // an upgrade: a retry costs all the bullets again. But the ranger, whose every weapon is bought
 // with medals, keeps them for his first gun.
 bool Shopper::mayRevive() const {
-  constexpr int kRevivePrice = 20;
   if (hero_ != kRanger || bestOwned(true) >= 0) return true;
   const std::optional<ShopStep> step = nextStep(false);
   return GameApp::s_Medal >= kRevivePrice + (step ? Price(step->weapon) : 0);
