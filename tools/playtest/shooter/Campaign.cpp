@@ -111,7 +111,8 @@ bool IsBoss(int level) {
 // and he stands under its guns. The gallery's bosses meet a hero who has beaten them once, with all
 // the gear that he holds now: the soldier beats the first three of them after one replay each, and
 // replays up to eight times before the sweeper, as the kit that he ends with must hold the hidden
-// fights; the robot's tri-blaster beats them on three, and the ranger's triple crossbow on five.
+// fights; the robot's tri-blaster beats them on three. The ranger's triple crossbow beats the first
+// three after one replay each, and the others on five.
 constexpr int kCampaignChapters = levels::Chapter(levels::kLastOfCampaign) + 1;
 struct ReplayCaps {
   std::array<int, kCampaignChapters> chapterBosses;
@@ -120,7 +121,7 @@ struct ReplayCaps {
 // clang-format off
 constexpr ReplayCaps kReplayCaps[kHeroCount]{
   {{8, 4, 4, 4}, {1, 1, 1, 8, 8, 8}},
-  {{8, 8, 8, 12}, {5, 5, 5, 5, 5, 5}},
+  {{8, 8, 8, 12}, {1, 1, 1, 5, 5, 5}},
   {{8, 8, 8, 8},  {3, 3, 3, 3, 3, 3}},
 };
 // clang-format on

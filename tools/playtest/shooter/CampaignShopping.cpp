@@ -44,11 +44,11 @@ const std::vector<ShopStep> kMedalPlans[kHeroCount]{
 // The soldier's pistol alone holds the foundry's escort (19), whose waves come from both ends at
 // once: on his everyday bullets it runs dry before the last wave, and the escort falls. The
 // sweeper (23, and 58 in the gallery) lets no sickle stand next to him: the ranger's bolts must
-// finish him, with some to spare for the misses, and for the gallery's, his last fight, he fills
-// his bag.
+// finish him, with some to spare for the misses, and for the gallery's, his last fight, he lays in
+// what six replays pay for.
 const std::vector<StockUp> kStockUps[kHeroCount]{
   {{19, 12000, 3}},
-  {{23, 24000, 12}, {58, 100000, 12}},
+  {{23, 24000, 12}, {58, 100000, 6}},
   {},
 };
 // clang-format on
