@@ -45,19 +45,19 @@ const std::vector<ShopStep> kMedalPlans[kHeroCount]{
 // once: on his everyday bullets it runs dry before the last wave, and the escort falls. The
 // sweeper (23, and 58 in the gallery) lets no sickle stand next to him: the ranger's bolts must
 // finish him, with some to spare for the misses, and for the gallery's, his last fight, he lays in
-// what six replays pay for.
+// what twelve replays pay for: what he has left of it is what the hidden levels meet him with.
 const std::vector<StockUp> kStockUps[kHeroCount]{
   {{19, 12000, 3}},
-  {{23, 24000, 12}, {58, 100000, 6}},
+  {{23, 24000, 12}, {58, 100000, 12}},
   {},
 };
 // clang-format on
 
 // The laser boss outlasts a full bag of bolts: he is met with the whole plan bought, a full bag,
-// and medals for comebacks. On the tower's roof, after the climb, the ranger needed up to eight of
-// them, and in the gallery two (seeds 1 to 12): one more is kept for each.
+// and medals for comebacks. On the tower's roof, after the climb, the ranger needed up to five of
+// them, and in the gallery one (seeds 1 to 24): one more is kept for each.
 constexpr int kRevivePrice = 20;
-int LaserBossMedals(int level) { return (level == kTowerLevel ? 9 : 3) * kRevivePrice; }
+int LaserBossMedals(int level) { return (level == kTowerLevel ? 6 : 2) * kRevivePrice; }
 
 // Ammunition for about so much damage is kept, and for a boss's health on top before he is fought.
 constexpr int kDamageKept = 12000;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "tools/playtest/shooter/Aim.h"
 
@@ -38,6 +40,71 @@ bool IsLaserDue(const MonsterInfomation& boss) {
          (sweepsLeft == 0 || sweepsLeft >= 2);
 }
 
+// After it heals, its two turrets fire two bullets a second each for 1,000 frames, from high in
+// the corners of the arena and slowly down across it. They pass over a hero who stands between
+// them, but not over one who jumps: the double jump over a sweep of the laser is worth making only
+// where none of them, flying or still to be fired, meets it.
+bool TurretShotMeetsJump(const CGameControler& game, const MonsterInfomation& boss) {
+  struct Turret {
+    float muzzleX;  // From the boss's home.
+    float vx;
+  };
+  constexpr Turret kTurrets[] = {{-42, -7.8f}, {-658, 7.8f}};
+  constexpr float kMuzzleY = 255;
+  constexpr float kBulletVy = -2.3f;
+  constexpr int kRound = 100;
+  constexpr int kShotsAt[] = {85, 80};
+  constexpr float kBulletSize = 10;
+  constexpr float kMargin = 4;
+  constexpr float kJumpSpeed = 14;
+  constexpr float kSecondJumpAt = -11;
+  constexpr int kMostFrames = 90;
+
+  struct Bullet {
+    Vec2 from;
+    Vec2 velocity;
+    int firedIn;
+  };
+  std::vector<Bullet> bullets;
+  for (const Chopper& shot : game.foes.projectiles) {
+    if (shot.thrower == Thrower::kBossBullet && shot.armed) {
+      bullets.push_back({shot.position(), {shot.vx, shot.vy}, 0});
+    }
+  }
+  const int turretTimer = boss.timers[5];
+  for (int ahead = 0; ahead < std::min(turretTimer - 1, kMostFrames); ++ahead) {
+    const int inRound = (turretTimer - ahead) % kRound;
+    if (std::ranges::find(kShotsAt, inRound) == std::end(kShotsAt)) continue;
+    for (const Turret& turret : kTurrets) {
+      bullets.push_back(
+          {{boss.homeX + turret.muzzleX, boss.y + kMuzzleY}, {turret.vx, kBulletVy}, ahead});
+    }
+  }
+
+  const HeroMotion& hero = game.hero;
+  Rect box = hero.box();
+  box.x -= kMargin;
+  box.width += 2 * kMargin;
+  float vy = kJumpSpeed;
+  bool secondJumpMade = false;
+  for (int ahead = 1; ahead <= kMostFrames; ++ahead) {
+    box.y += vy;
+    if (box.y <= hero.y) return false;
+    vy -= kGravity;
+    if (!secondJumpMade && vy <= kSecondJumpAt) {
+      vy = kJumpSpeed;
+      secondJumpMade = true;
+    }
+    for (const Bullet& bullet : bullets) {
+      if (bullet.firedIn >= ahead) continue;
+      const Vec2 then = bullet.from + bullet.velocity * static_cast<float>(ahead - bullet.firedIn);
+      const Rect tip{then.x - kBulletSize / 2, then.y, kBulletSize, kBulletSize};
+      if (box.intersects(tip)) return true;
+    }
+  }
+  return false;
+}
+
 // Jumps begun at these frames of its attacks carry him over the slam, which reaches 150 up, and
 // the blow, which reaches 100 up, for as long as they strike.
 int LaserBossJumps(const CGameControler& game, const MonsterInfomation& boss) {
@@ -45,7 +112,7 @@ int LaserBossJumps(const CGameControler& game, const MonsterInfomation& boss) {
   constexpr float kSlamReach = 250;
   constexpr int kBlowLifts = -17;
   constexpr float kBlowReach = 140;
-  if (IsLaserDue(boss)) return 2;
+  if (IsLaserDue(boss)) return TurretShotMeetsJump(game, boss) ? 0 : 2;
   if (boss.timers[2] == kSlamBegun && Gap(game, boss) < kSlamReach) return 2;
   return boss.timers[1] == kBlowLifts && Gap(game, boss) < kBlowReach ? 1 : 0;
 }
