@@ -318,8 +318,8 @@ void Shopper::atOffer() {
       if (!session_.press("On3", 2)) break;
     }
   }
-  // Heal boxes come after the bullets that the goal still wants, whatever the next battle is; but
-  // no battle is entered without one.
+  // Heal boxes come after the bullets: those that the next battle wants, bought above, and then
+  // those that the goal still wants, which do not hold back the first heal box.
   const auto reserve = [this] { return GameApp::s_Healbox == 0 ? 0 : ammunitionWanted(true); };
   while (GameApp::s_Healbox < kMaxHealBoxes &&
          GameApp::s_Money >= WeaponFacts(kHealBox).price + reserve()) {

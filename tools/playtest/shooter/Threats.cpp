@@ -57,7 +57,6 @@ bool TurretShotMeetsJump(const CGameControler& game, const MonsterInfomation& bo
   constexpr float kBulletSize = 10;
   constexpr float kMargin = 4;
   constexpr float kJumpSpeed = 14;
-  constexpr float kSecondJumpAt = -11;
   constexpr int kMostFrames = 90;
 
   struct Bullet {
@@ -91,7 +90,7 @@ bool TurretShotMeetsJump(const CGameControler& game, const MonsterInfomation& bo
     box.y += vy;
     if (box.y <= hero.y) return false;
     vy -= kGravity;
-    if (!secondJumpMade && vy <= kSecondJumpAt) {
+    if (!secondJumpMade && vy <= NextJumpAt(boss)) {
       vy = kJumpSpeed;
       secondJumpMade = true;
     }
