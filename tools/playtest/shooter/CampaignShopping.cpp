@@ -27,10 +27,9 @@ const std::vector<ShopStep> kCoinPlans[kHeroCount]{
 // The ranger and the robot fight with their own blades whether they own them or not: owning one
 // only lets it be upgraded. The ranger's crossbow takes him through the chapters. For the laser
 // boss, who heals as he walks, he buys the triple crossbow: it deals a little less for a bolt than
-// the crossbow at its best, but fires three at once, and in the gallery the boss falls to it in
-// less than half the time, on one or two comebacks where the crossbow needed eight. Past the
-// sickle's second upgrade, and the triple crossbow's first, an upgrade costs more medals than the
-// comebacks that it saves.
+// the crossbow at its best, but fires three at once, and the boss falls to it in less than half
+// the time, on a fraction of the comebacks. Past the sickle's second upgrade, and the triple
+// crossbow's first, an upgrade costs more medals than the comebacks that it saves.
 const std::vector<ShopStep> kMedalPlans[kHeroCount]{
   {{kMinigun, 0}, {kMinigun, 1}, {kDragonSabre, 0}, {kMinigun, 2}, {kDragonSabre, 1},
    {kMinigun, 3}, {kDragonSabre, 2}, {kDragonSabre, 3}},
