@@ -40,11 +40,17 @@ bool IsLaserDue(const MonsterInfomation& boss) {
          (sweepsLeft == 0 || sweepsLeft >= 2);
 }
 
+struct Bullet {
+  Vec2 from;
+  Vec2 velocity;
+  int firedIn;  // Frames from now.
+};
+
 // After it heals, its two turrets fire two bullets a second each for 1,000 frames, from high in
-// the corners of the arena and slowly down across it. They pass over a hero who stands between
-// them, but not over one who jumps: the double jump over a sweep of the laser is worth making only
-// where none of them, flying or still to be fired, meets it.
-bool TurretShotMeetsJump(const CGameControler& game, const MonsterInfomation& boss) {
+// the corners of the arena and slowly down across it: those in flight, and those that they fire
+// within so many frames.
+std::vector<Bullet> TurretBullets(const CGameControler& game, const MonsterInfomation& boss,
+                                  int within) {
   struct Turret {
     float muzzleX;  // From the boss's home.
     float vx;
@@ -54,16 +60,6 @@ bool TurretShotMeetsJump(const CGameControler& game, const MonsterInfomation& bo
   constexpr float kBulletVy = -2.3f;
   constexpr int kRound = 100;
   constexpr int kShotsAt[] = {85, 80};
-  constexpr float kBulletSize = 10;
-  constexpr float kMargin = 4;
-  constexpr float kJumpSpeed = 14;
-  constexpr int kMostFrames = 90;
-
-  struct Bullet {
-    Vec2 from;
-    Vec2 velocity;
-    int firedIn;
-  };
   std::vector<Bullet> bullets;
   for (const Chopper& shot : game.foes.projectiles) {
     if (shot.thrower == Thrower::kBossBullet && shot.armed) {
@@ -71,7 +67,7 @@ bool TurretShotMeetsJump(const CGameControler& game, const MonsterInfomation& bo
     }
   }
   const int turretTimer = boss.timers[5];
-  for (int ahead = 0; ahead < std::min(turretTimer - 1, kMostFrames); ++ahead) {
+  for (int ahead = 0; ahead < std::min(turretTimer - 1, within); ++ahead) {
     const int inRound = (turretTimer - ahead) % kRound;
     if (std::ranges::find(kShotsAt, inRound) == std::end(kShotsAt)) continue;
     for (const Turret& turret : kTurrets) {
@@ -79,7 +75,17 @@ bool TurretShotMeetsJump(const CGameControler& game, const MonsterInfomation& bo
           {{boss.homeX + turret.muzzleX, boss.y + kMuzzleY}, {turret.vx, kBulletVy}, ahead});
     }
   }
+  return bullets;
+}
 
+// The turrets' bullets pass over a hero who stands between them, but not over one who jumps: the
+// double jump over a sweep of the laser is worth making only where none of them meets it.
+bool TurretShotMeetsJump(const CGameControler& game, const MonsterInfomation& boss) {
+  constexpr float kBulletSize = 10;
+  constexpr float kMargin = 4;
+  constexpr float kJumpSpeed = 14;
+  constexpr int kMostFrames = 90;
+  const std::vector<Bullet> bullets = TurretBullets(game, boss, kMostFrames);
   const HeroMotion& hero = game.hero;
   Rect box = hero.box();
   box.x -= kMargin;
@@ -97,8 +103,7 @@ bool TurretShotMeetsJump(const CGameControler& game, const MonsterInfomation& bo
     for (const Bullet& bullet : bullets) {
       if (bullet.firedIn >= ahead) continue;
       const Vec2 then = bullet.from + bullet.velocity * static_cast<float>(ahead - bullet.firedIn);
-      const Rect tip{then.x - kBulletSize / 2, then.y, kBulletSize, kBulletSize};
-      if (box.intersects(tip)) return true;
+      if (box.intersects({then.x - kBulletSize / 2, then.y, kBulletSize, kBulletSize})) return true;
     }
   }
   return false;
