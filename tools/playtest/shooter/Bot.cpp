@@ -50,7 +50,7 @@ void Bot::play() {
   }
   firing_ = false;
   if (!answerGuide()) decide();
-  hands_.fire(firing_);
+  hands_.fire(firing_ && !(holdsFire_ && game_.arsenal.slot == kGunSlot));
 }
 
 void Bot::decide() {

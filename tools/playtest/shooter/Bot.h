@@ -8,7 +8,9 @@ namespace playtest {
 
 class Bot {
  public:
-  Bot(Session& session, const CGameControler& game) : game_(game), hands_(session) {}
+  // One that holds his fire fights with his blade alone, and wins without a shot from his gun.
+  Bot(Session& session, const CGameControler& game, bool holdsFire = false)
+      : game_(game), hands_(session), holdsFire_(holdsFire) {}
 
   void play();
 
@@ -51,6 +53,7 @@ class Bot {
   int jumpsWanted_ = 0;
   int crossing_ = 0;  // The way in which he is leaping over a boss.
   bool bladeHeld_ = false;
+  bool holdsFire_;
 };
 
 }  // namespace playtest

@@ -2,14 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "battle/CGameControler.h"
 #include "battle/Level.h"
 #include "battle/overlays/ccbGameoverMenu.h"
 #include "battle/overlays/ccbGetItemLayer.h"
+#include "core/AchieveAdd.h"
 #include "core/GameApp.h"
+#include "core/Prizes.h"
 #include "core/Weapons.h"
 #include "engine/base/Report.h"
 #include "engine/scene/Director.h"
@@ -42,6 +46,17 @@ constexpr int kMostMoves = 40;
 // again.
 constexpr int kPressesAtHome = 3;
 constexpr double kStepsPerHour = 3600.0 * engine::kStepsPerSecond;
+// The awards for coins held, on the awards board.
+constexpr int kCoinsAwards[] = {12, 13, 14, 15};
+// The reel's prizes are drawn afresh each day, and a spin tries its best slot first: with medals
+// there, a paid spin pays about three of them, and with anything else less than one. He pays for
+// spins only on a day that shows medals there, and keeps his coins for such a day.
+constexpr int kBestPrizeSlot = 5;
+constexpr double kMedalsPerSpin = 3;
+
+bool MedalsInBestSlot() {
+  return PrizeInRow(GameApp::s_PrizeSave[kBestPrizeSlot]).kind == PrizeKind::kMedals;
+}
 
 // The gallery's fights, and the tower, are tallied as chapters of their own.
 constexpr int kGalleryTally = 4;
@@ -172,7 +187,7 @@ class Campaign {
   void chooseHero();
 
   // From the loading screen to the offer, or out of the level when the bot is stuck in it.
-  Outcome fight(int level);
+  Outcome fight(int level, bool holdsFire);
   // Buys at the offer, then leaves the battle for the next one.
   bool leaveBattle(int level, int next);
   // A won level to play again for its coins, when a bot that cannot pay for his supplies is about
@@ -180,6 +195,11 @@ class Campaign {
   std::optional<int> replayToEarn(int goal) const;
   // The surest earner: an ordinary level that has never been lost, left or replayed in vain.
   std::optional<int> bestEarner() const;
+  // The surest earner of those not yet won without a shot from the gun, nor tried so: each such win
+  // counts toward an award.
+  std::optional<int> unfiredEarner() const;
+  // Whether the reel's coins wait for an award for coins held.
+  bool hoards() const;
 
   // At the goal, and at whether the next battle is the goal itself.
   void aimShopper(int goal);
@@ -199,7 +219,8 @@ class Campaign {
   std::map<int, Yield> yields_;  // Of each level: the worth gained in its won battles.
   int replaysInARow_ = 0;
   std::map<int, int> replaysFor_;  // Made while each goal waited.
-  std::vector<int> shortOf_;       // Levels entered with less than their level runs.
+  std::set<int> triedUnfired_;
+  std::vector<int> shortOf_;  // Levels entered with less than their level runs.
   bool lastLost_ = false;
   std::array<bool, kGalleryFights> galleryWon_{};
   int battles_ = 0;
@@ -303,7 +324,7 @@ void Campaign::buySpins() {
   };
   aimShopper(goal().value_or(0));
   bool spun = false;
-  while (Where() == Place::kHome && shopper_.arming() &&
+  while (Where() == Place::kHome && shopper_.arming() && MedalsInBestSlot() && !hoards() &&
          GameApp::s_Money >= ccbLoginEDLayer::kSpinPrice + shopper_.coinsKept()) {
     if (!session_.waitFor(reelGone, 60) || !session_.press("On7", 3) || !session_.press(kSpin, 3))
       break;
@@ -324,8 +345,17 @@ void Campaign::claimAwards(bool boardOpen) {
   }
   if (!boardOpen) return;
   session_.wait(1);
-  for (int claim = 0; claim < kMostMoves && session_.press("tu7/weilingqu.png", 2); ++claim) {
-    session_.wait(0.5f);
+  // A filter pressed while the board still slides in is undone as it settles, and the awards to
+  // claim are then out of sight below the others. An award for coins held is lost once they are
+  // spent, so for one of those the filter is pressed again.
+  for (int look = 0; look < 2; ++look) {
+    for (int claim = 0; claim < kMostMoves && session_.press("tu7/weilingqu.png", 2); ++claim) {
+      session_.wait(0.5f);
+    }
+    if (!std::ranges::any_of(kCoinsAwards, &AchieveAdd::CanClaim) ||
+        !session_.press(kOnlyClaimable))
+      break;
+    session_.wait(1);
   }
   session_.shot(fmt::format("awards-{}", battles_));
   session_.press("tu7/back.png");
@@ -444,9 +474,10 @@ bool Campaign::enter(int level) {
   return stuck(fmt::format("no way into level {}", level));
 }
 
-Outcome Campaign::fight(int level) {
+Outcome Campaign::fight(int level, bool holdsFire) {
   // A heavy walker has a health bar too, but only a boss is worth medals.
-  const bool won = PlayEnteredLevel(session_, level, IsBoss(level) && shopper_.mayRevive());
+  const bool won =
+      PlayEnteredLevel(session_, level, IsBoss(level) && shopper_.mayRevive(), holdsFire);
   const engine::Ref<CGameControler> game = CGameControler::GetGameControler();
   if (!game) return Outcome::kLost;
   // He gives up where the bot would not pay to come back.
@@ -479,7 +510,12 @@ std::optional<int> Campaign::replayToEarn(int goal) const {
   const bool tooMany = replays != replaysFor_.end() && replays->second >= mostForAGoal;
   // A boss whom he meets only fully armed waits for it, however long that takes, and so does one
   // who has beaten him twice for the bullets and heal boxes that a whole try wants.
-  if (shopper_.arming() || (bossAhead && beaten && shopper_.shortfall() > 0)) return bestEarner();
+  // Where the reel's medals are what he waits for, a replay may as well earn an award too.
+  if (shopper_.arming()) {
+    const std::optional<int> unfired = unfiredEarner();
+    return unfired ? unfired : bestEarner();
+  }
+  if (bossAhead && beaten && shopper_.shortfall() > 0) return bestEarner();
   if (!(beaten || bossAhead) || replaysInARow_ >= mostInARow || tooMany ||
       shopper_.shortfall() == 0) {
     return std::nullopt;
@@ -499,6 +535,34 @@ std::optional<int> Campaign::bestEarner() const {
     }
   }
   return best;
+}
+
+std::optional<int> Campaign::unfiredEarner() const {
+  std::optional<int> best;
+  double bestYield = 0;
+  for (const auto& [level, yield] : yields_) {
+    if (IsBoss(level) || yield.failures > 0 || yield.battles == 0) continue;
+    if (GameApp::s_LevelUnfire[level] != 0 || triedUnfired_.contains(level)) continue;
+    const double average = static_cast<double>(yield.worth) / yield.battles;
+    if (!best || average > bestYield) {
+      best = level;
+      bestYield = average;
+    }
+  }
+  return best;
+}
+
+// The laser boss's medals take the ranger a hundred spins and more, whose coins pass the next award
+// for coins held long before he is done: they pile up to it, and are spun once it is claimed.
+bool Campaign::hoards() const {
+  const double coinsToSpin =
+      shopper_.medalsMissing() / kMedalsPerSpin * ccbLoginEDLayer::kSpinPrice;
+  for (int award : kCoinsAwards) {
+    if (GameApp::s_Achieve[award] != 0) continue;
+    const int need = AchieveAdd::GetNumNeed(award);
+    return GameApp::s_Money < need && need <= coinsToSpin;
+  }
+  return false;
 }
 
 bool Campaign::leaveBattle(int level, int next) {
@@ -555,6 +619,9 @@ bool Campaign::run() {
     const std::optional<int> replay = replayToEarn(*target);
     shopper_.aimAt(*target, !replay);
     const int level = replay.value_or(*target);
+    // Once tried, a level is not tried again without the gun.
+    const bool holdsFire = replay && shopper_.arming() && replay == unfiredEarner();
+    if (holdsFire) triedUnfired_.insert(level);
     if (!enter(level)) return false;
     Tally& tally = tallies_[TallyOf(*target)];
     if (replay) {
@@ -575,7 +642,7 @@ bool Campaign::run() {
     ++battlesToday_;
     noteGear(level, !replay && tries_[level] == 1);
     const int worthBefore = Worth();
-    const Outcome outcome = fight(level);
+    const Outcome outcome = fight(level, holdsFire);
     account(*target);
     const bool won = outcome == Outcome::kWon;
     if (won && level >= kFirstGalleryLevel) galleryWon_[level - kFirstGalleryLevel] = true;

@@ -1,6 +1,7 @@
 #include "tools/playtest/shooter/CampaignShopping.h"
 
 #include <algorithm>
+#include <map>
 
 #include "battle/Level.h"
 #include "battle/monsters/MonsterInfomation.h"
@@ -41,13 +42,14 @@ const std::vector<ShopStep> kMedalPlans[kHeroCount]{
 };
 
 // The soldier's pistol alone holds the foundry's escort (19), whose waves come from both ends at
-// once: on his everyday bullets it runs dry before the last wave, and the escort falls. The
-// sweeper (23, and 58 in the gallery) lets no sickle stand next to him: the ranger's bolts must
-// finish him, with some to spare for the misses, and for the gallery's, his last fight, he lays in
-// what twelve replays pay for: what he has left of it is what the hidden levels meet him with.
+// once: on his everyday bullets it runs dry before the last wave, and the escort falls; so does the
+// ranger's crossbow, on the few bolts that a chapter of few replays leaves him. The sweeper (23,
+// and 58 in the gallery) lets no sickle stand next to him: the ranger's bolts must finish him, with
+// some to spare for the misses, and for the gallery's, his last fight, he lays in what twelve
+// replays pay for: what he has left of it is what the hidden levels meet him with.
 const std::vector<StockUp> kStockUps[kHeroCount]{
   {{19, 12000, 3}},
-  {{23, 24000, 12}, {58, 100000, 12}},
+  {{19, 12000, 3}, {23, 24000, 12}, {58, 100000, 12}},
   {},
 };
 // clang-format on
@@ -293,6 +295,21 @@ bool Shopper::arming() const {
   if (bestOwned(true) < 0) return true;
   if (*boss != kLaserBoss) return false;
   return nextStep(false) || GameApp::s_Medal < LaserBossMedals(next_) || shortfall() > 0;
+}
+
+int Shopper::medalsMissing() const {
+  std::map<int, int> levels;  // The plan's last level of each weapon still to be bought or raised.
+  for (const ShopStep& step : kMedalPlans[hero_]) {
+    if (!Done(step)) levels[step.weapon] = std::max(levels[step.weapon], step.level);
+  }
+  int medals = BossOf(next_) == kLaserBoss ? LaserBossMedals(next_) : 0;
+  for (const auto& [weapon, level] : levels) {
+    const bool onSale = WeaponOnSell(weapon);
+    if (!trade::Owns(weapon)) medals += BuyPrice(weapon, onSale);
+    for (int from = trade::Owns(weapon) ? GameApp::s_WeaponLevel[weapon] : 0; from < level; ++from)
+      medals += UpgradePrice(weapon, from, onSale);
+  }
+  return std::max(medals - GameApp::s_Medal, 0);
 }
 
 int Shopper::coinsKept() const { return HealBoxesMissing() + ammunitionWanted(true); }

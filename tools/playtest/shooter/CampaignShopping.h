@@ -50,6 +50,8 @@ class Shopper {
   // Whether the goal is a boss whom he meets only fully armed, and he is not yet: replays earn the
   // rest, and the prize reel turns his spare coins into medals.
   bool arming() const;
+  // Medals that the plan and the goal's comebacks still ask for, beyond those held.
+  int medalsMissing() const;
   // Coins that the goal's supplies still need, which the reel does not get.
   int coinsKept() const;
   // Whether coming back from a death is worth its medals, which the ranger needs for his weapons.

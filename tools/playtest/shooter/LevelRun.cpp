@@ -101,9 +101,9 @@ bool PlayLevel(Session& session, int level, int hero) {
   return EnterLevel(session, level, hero) && PlayEnteredLevel(session, level);
 }
 
-bool PlayEnteredLevel(Session& session, int level, bool revives) {
+bool PlayEnteredLevel(Session& session, int level, bool revives, bool holdsFire) {
   const engine::Ref<CGameControler> game = CGameControler::GetGameControler();
-  Bot bot(session, *game);
+  Bot bot(session, *game, holdsFire);
   std::map<std::string, int> lasted;
 
   int bossHealth = -1;

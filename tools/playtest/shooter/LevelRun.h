@@ -14,6 +14,7 @@ bool EnterLevel(Session& session, int level, int hero);
 bool PlayLevel(Session& session, int level, int hero);
 // The same, from the first moment of a battle that EnterLevel started. Where the bot dies in a boss
 // fight he pays to come back while `revives` lets him and his medals stretch to it.
-bool PlayEnteredLevel(Session& session, int level, bool revives = true);
+// One that `holdsFire` never shoots his gun.
+bool PlayEnteredLevel(Session& session, int level, bool revives = true, bool holdsFire = false);
 
 }  // namespace playtest
