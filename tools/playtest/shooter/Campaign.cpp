@@ -415,15 +415,16 @@ bool Campaign::openGallery(int level) {
 // One move from wherever the game is toward the level's loading screen.
 bool Campaign::moveToward(int level) {
   switch (Where()) {
-    case Place::kHome:
+    case Place::kHome: {
       // Each "spin again" of the reel spins once more, and the home takes no press until the last
-      // prize has shown and the streak has gone with the reel.
-      if (session_.findSprite("tu16/streak.png")) {
+      // prize has shown and the streak has gone with the reel: a long run of them is one move.
+      constexpr int kMostLooks = 240;
+      for (int look = 0; look < kMostLooks && session_.findSprite("tu16/streak.png"); ++look) {
         session_.wait(0.5f);
-      } else {
-        session_.press("tu7/play.png");
       }
+      session_.press("tu7/play.png");
       break;
+    }
     case Place::kHeroChoice: chooseHero(); break;
     case Place::kMenus: {
       if (!AwaitMenus(session_)) return false;
