@@ -219,8 +219,8 @@ class Campaign {
   std::map<int, Yield> yields_;  // Of each level: the worth gained in its won battles.
   int replaysInARow_ = 0;
   std::map<int, int> replaysFor_;  // Made while each goal waited.
-  std::set<int> triedUnfired_;
-  std::vector<int> shortOf_;  // Levels entered with less than their level runs.
+  std::set<int> triedUnfired_;     // Levels tried once without the gun.
+  std::vector<int> shortOf_;       // Levels entered with less than their level runs.
   bool lastLost_ = false;
   std::array<bool, kGalleryFights> galleryWon_{};
   int battles_ = 0;
