@@ -298,11 +298,12 @@ bool Shopper::arming() const {
 }
 
 int Shopper::medalsMissing() const {
+  if (BossOf(next_) != kLaserBoss) return 0;
   std::map<int, int> levels;  // The plan's last level of each weapon still to be bought or raised.
   for (const ShopStep& step : kMedalPlans[hero_]) {
     if (!Done(step)) levels[step.weapon] = std::max(levels[step.weapon], step.level);
   }
-  int medals = BossOf(next_) == kLaserBoss ? LaserBossMedals(next_) : 0;
+  int medals = LaserBossMedals(next_);
   for (const auto& [weapon, level] : levels) {
     const bool onSale = WeaponOnSell(weapon);
     if (!trade::Owns(weapon)) medals += BuyPrice(weapon, onSale);

@@ -50,7 +50,8 @@ class Shopper {
   // Whether the goal is a boss whom he meets only fully armed, and he is not yet: replays earn the
   // rest, and the prize reel turns his spare coins into medals.
   bool arming() const;
-  // Medals that the plan and the goal's comebacks still ask for, beyond those held.
+  // Medals that the goal still asks for beyond those held, when it is the laser boss: the rest of
+  // the plan and the comebacks kept for him. Other goals wait for no more than a first gun.
   int medalsMissing() const;
   // Coins that the goal's supplies still need, which the reel does not get.
   int coinsKept() const;
