@@ -29,8 +29,8 @@ const std::vector<ShopStep> kCoinPlans[kHeroCount]{
 // only lets it be upgraded. The ranger's crossbow takes him through the chapters. For the laser
 // boss, who heals as he walks, he buys the triple crossbow: it deals a little less for a bolt than
 // the crossbow at its best, but fires three at once, and the boss falls to it in less than half
-// the time, on a fraction of the comebacks. Past the sickle's second upgrade, and the triple
-// crossbow's first, an upgrade costs more medals than the comebacks that it saves.
+// the time, on a fraction of the comebacks. Past the sickle's second upgrade every upgrade, the
+// triple crossbow's too, costs more medals than the comebacks that it saves.
 const std::vector<ShopStep> kMedalPlans[kHeroCount]{
   {{kMinigun, 0}, {kMinigun, 1}, {kDragonSabre, 0}, {kMinigun, 2}, {kDragonSabre, 1},
    {kMinigun, 3}, {kDragonSabre, 2}, {kDragonSabre, 3}},
