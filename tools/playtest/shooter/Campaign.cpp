@@ -123,11 +123,15 @@ bool IsBoss(int level) {
 // stand next to is beaten on a bag half filled, the blade doing the rest, however long it takes;
 // one whom it cannot is met with a full bag, however long that takes to earn. The soldier's
 // machete finishes the charger, the hydra and the leaper, and the sweeper too once it is worn down
-// and he stands under its guns. The gallery's bosses meet a hero who has beaten them once, with all
-// the gear that he holds now: the soldier beats the first three of them after one replay each, and
-// replays up to eight times before the sweeper, as the kit that he ends with must hold the hidden
-// fights; the robot's tri-blaster beats them on three. The ranger's triple crossbow beats the first
-// three after one replay each, and the others on five.
+// and he stands under its guns. The robot's tri-blaster meets the hydra and the leaper on what six
+// replays pay for, and the sweeper on four, his fist finishing it once it is worn down: on eight
+// before each, his campaigns took five battles more on average (seeds 1 to 24). The gallery's
+// bosses meet a hero who has beaten them once, with all the gear that he holds now: the soldier
+// beats the first three of them after one replay each, and replays up to eight times before the
+// sweeper, as the kit that he ends with must hold the hidden fights; the robot's tri-blaster beats
+// them on three, and the sweeper, his last, on four, what is left of which the hidden fights meet
+// him with. The ranger's triple crossbow beats the first three after one replay each, and the
+// others on five.
 constexpr int kCampaignChapters = levels::Chapter(levels::kLastOfCampaign) + 1;
 struct ReplayCaps {
   std::array<int, kCampaignChapters> chapterBosses;
@@ -137,7 +141,7 @@ struct ReplayCaps {
 constexpr ReplayCaps kReplayCaps[kHeroCount]{
   {{8, 4, 4, 4}, {1, 1, 1, 8, 8, 8}},
   {{8, 8, 8, 12}, {1, 1, 1, 5, 5, 5}},
-  {{8, 8, 8, 8},  {3, 3, 3, 3, 3, 3}},
+  {{8, 6, 6, 4},  {3, 3, 3, 4, 3, 3}},
 };
 // clang-format on
 
