@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <ranges>
 #include <set>
 #include <vector>
 
@@ -46,8 +48,11 @@ constexpr int kMostMoves = 40;
 // again.
 constexpr int kPressesAtHome = 3;
 constexpr double kStepsPerHour = 3600.0 * engine::kStepsPerSecond;
-// The awards for coins held, on the awards board.
-constexpr int kCoinsAwards[] = {12, 13, 14, 15};
+// The awards for coins held: rows of the awards board, from the first of them.
+constexpr int kFirstCoinsAward = 12;
+constexpr int kCoinsAwardCount = 4;
+constexpr auto kCoinsAwards =
+    std::views::iota(kFirstCoinsAward, kFirstCoinsAward + kCoinsAwardCount);
 // The reel's prizes are drawn afresh each day, and a spin tries its best slot first: with medals
 // there, a paid spin pays about three of them, and with anything else less than one. He pays for
 // spins only on a day that shows medals there, and keeps his coins for such a day.
@@ -202,6 +207,9 @@ class Campaign {
   // The surest earner of those not yet won without a shot from the gun, nor tried so: each such win
   // counts toward an award.
   std::optional<int> unfiredEarner() const;
+  // Of the ordinary levels never lost or left that `keeps` keeps, the one whose wins earned most on
+  // average; with `evenUnpaid`, also one whose wins earned nothing.
+  std::optional<int> bestOf(const std::function<bool(int)>& keeps, bool evenUnpaid) const;
   // Whether the reel's coins wait for an award for coins held.
   bool hoards() const;
 
@@ -528,13 +536,13 @@ std::optional<int> Campaign::replayToEarn(int goal) const {
   return bestEarner();
 }
 
-std::optional<int> Campaign::bestEarner() const {
+std::optional<int> Campaign::bestOf(const std::function<bool(int)>& keeps, bool evenUnpaid) const {
   std::optional<int> best;
   double bestYield = 0;
   for (const auto& [level, yield] : yields_) {
-    if (IsBoss(level) || yield.failures > 0) continue;
+    if (IsBoss(level) || yield.failures > 0 || yield.battles == 0 || !keeps(level)) continue;
     const double average = static_cast<double>(yield.worth) / yield.battles;
-    if (average > bestYield) {
+    if ((evenUnpaid && !best) || average > bestYield) {
       best = level;
       bestYield = average;
     }
@@ -542,19 +550,16 @@ std::optional<int> Campaign::bestEarner() const {
   return best;
 }
 
+std::optional<int> Campaign::bestEarner() const {
+  return bestOf([](int) { return true; }, false);
+}
+
 std::optional<int> Campaign::unfiredEarner() const {
-  std::optional<int> best;
-  double bestYield = 0;
-  for (const auto& [level, yield] : yields_) {
-    if (IsBoss(level) || yield.failures > 0 || yield.battles == 0) continue;
-    if (GameApp::s_LevelUnfire[level] != 0 || triedUnfired_.contains(level)) continue;
-    const double average = static_cast<double>(yield.worth) / yield.battles;
-    if (!best || average > bestYield) {
-      best = level;
-      bestYield = average;
-    }
-  }
-  return best;
+  return bestOf(
+      [this](int level) {
+        return GameApp::s_LevelUnfire[level] == 0 && !triedUnfired_.contains(level);
+      },
+      true);
 }
 
 // The laser boss's medals take the ranger a hundred spins and more, whose coins pass the next award
