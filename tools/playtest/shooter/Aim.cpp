@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "battle/weapons/Ballistics.h"
+#include "battle/weapons/Loadout.h"
+#include "core/GameApp.h"
+#include "tools/playtest/shooter/Threats.h"
 
 using namespace engine;
 
@@ -31,6 +34,26 @@ int SideOf(const CGameControler& game, float x) {
 bool BladeReaches(const CGameControler& game, const MonsterInfomation& monster) {
   constexpr float kFistHeight = 50;
   return SwingCovers(game, game.hero.robot ? kFistHeight : 0, monster.box());
+}
+
+int FramesToCut(const CGameControler& game) {
+  const Blade& blade = game.arsenal.blade;
+  for (int countdown = blade.interval - 1; countdown > 0; --countdown) {
+    if (SwingConnects(blade.id, GameApp::s_HeroType, countdown, false)) {
+      return blade.interval - countdown + 1;
+    }
+  }
+  return 0;
+}
+
+bool BladeReachesAtCut(const CGameControler& game, const MonsterInfomation& monster) {
+  constexpr float kFistHeight = 50;
+  const bool leaving = (monster.x - game.hero.x) * monster.facing > 0;
+  const int walking = FramesToCut(game) - monster.stunTimer;
+  if (!IsWalker(monster) || monster.attackCycle < 0 || !leaving || walking <= 0) return true;
+  Rect box = monster.box();
+  box.x += monster.facing * monster.stats().speed * walking;
+  return SwingCovers(game, game.hero.robot ? kFistHeight : 0, box);
 }
 
 bool BladeReaches(const CGameControler& game, const MapObject& object) {

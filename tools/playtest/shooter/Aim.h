@@ -9,6 +9,11 @@ namespace playtest {
 int SideOf(const CGameControler& game, float x);
 
 bool BladeReaches(const CGameControler& game, const MonsterInfomation& monster);
+// Frames from the press to the swing's cut, which stuns whatever it does not fell; 0 when it
+// cuts nothing.
+int FramesToCut(const CGameControler& game);
+// A walker that walks away from him meanwhile may be out of reach when the cut lands.
+bool BladeReachesAtCut(const CGameControler& game, const MonsterInfomation& monster);
 bool BladeReaches(const CGameControler& game, const MapObject& object);
 // Follows the bullet's line through the map.
 bool GunReaches(const CGameControler& game, const MonsterInfomation& monster);

@@ -59,6 +59,8 @@ void Bot::decide() {
 
   useSupplies();
   if (duel()) return;
+  overBlow_ &= game_.hero.jumps > 0;
+  if (overBlow_) return stand();
   if (legs_.findFooting(game_)) return shootInPassing();
   if (fight()) return;
 

@@ -29,6 +29,7 @@ class Bot {
 
   // Fighting.cpp
   bool fight();
+  bool dodgeBlows(int swingSide);
   bool hunt(engine::Vec2 around);
   void shootInPassing();
   void strike(int slot, float x);
@@ -53,6 +54,7 @@ class Bot {
   int jumpsWanted_ = 0;
   int crossing_ = 0;  // The way in which he is leaping over a boss.
   bool bladeHeld_ = false;
+  bool overBlow_ = false;  // He has jumped a walker's blow.
   bool holdsFire_;
 };
 

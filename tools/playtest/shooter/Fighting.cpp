@@ -1,10 +1,13 @@
 // How the bot fights: with what, and whom first.
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "battle/hero/HeroPhysics.h"
 #include "tools/playtest/shooter/Aim.h"
 #include "tools/playtest/shooter/Bot.h"
+#include "tools/playtest/shooter/Threats.h"
 
 using namespace engine;
 
@@ -59,7 +62,7 @@ bool Bot::fight() {
   }
   const bool mustClear = game_.level.isEscort() || game_.progress.killQuota > 0;
   const auto canCut = [this](const MonsterInfomation& monster) {
-    return BladeReaches(game_, monster);
+    return BladeReaches(game_, monster) && BladeReachesAtCut(game_, monster);
   };
   const auto canShoot = [&](const MonsterInfomation& monster) {
     const float sight = mustClear                  ? kScreenWidth
@@ -82,10 +85,146 @@ bool Bot::fight() {
     const MonsterInfomation* atHer = Nearest(game_, post, canHit);
     if (atHer && std::abs(atHer->x - post.x) < kAtHer) target = atHer;
   }
-  if (!target) return false;
+  if (!target) return dodgeBlows(0);
   const bool shoots =
       canShoot(*target) && (PrefersGun(game_) || !canCut(*target) || IsOutreaching(*target));
+  if (dodgeBlows(shoots ? 0 : SideOf(game_, target->x))) return true;
   strike(shoots ? kGunSlot : kBladeSlot, target->x);
+  return true;
+}
+
+namespace {
+
+constexpr float kClearOfReach = kWalkerReach + 2;
+
+bool IsNearWalker(const CGameControler& game, float x) {
+  for (const MonsterInfomation& monster : game.foes.monsters) {
+    if (IsWalker(monster) && monster.isTarget() && std::abs(monster.x - x) < kWalkerReach) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Harms(const MapObject& object) {
+  switch (object.kind) {
+    case ObjectKind::kSpikes:
+    case ObjectKind::kCageTrap:
+    case ObjectKind::kSlowZone: return true;
+    default: return false;
+  }
+}
+
+// Where he is after walking that way for so many frames, slowed as a walker slows him; nothing
+// when a ledge, a wall, the view's edge, spikes, a trap or a bog are in the way.
+std::optional<float> WalkedTo(const CGameControler& game, int direction, int frames) {
+  HeroMotion hero = game.hero;
+  const Solids solids = game.stage.front->GetSolids();
+  for (int frame = 0; frame < frames; ++frame) {
+    if (!FindFooting(solids, hero).grounded || hero.inAir) return std::nullopt;
+    hero.speedDivisor = IsNearWalker(game, hero.x) ? 2 : 1;
+    hero.vx = 0;
+    const bool acrossScreen = Walk(hero, direction, game.level.width) || game.phase.arenaLocked;
+    if (!Advance(solids, hero, true, acrossScreen)) return std::nullopt;
+    for (const MapObject& object : game.stage.front->GetMapObjects()) {
+      if (Harms(object) && object.box().intersects(hero.box())) return std::nullopt;
+    }
+  }
+  return hero.x;
+}
+
+// A walker's blow spares a hero who is more than half his height above it.
+constexpr int kUpInTime = 5;  // Frames from a jump to there.
+
+// Whether a jump begun now has him that high whenever a blow lands from the first frame to the
+// last, the ceiling permitting.
+bool IsAboveBlows(const CGameControler& game, int first, int last) {
+  constexpr float kSpared = kHeroHeight / 2;
+  HeroMotion hero = game.hero;
+  const Solids solids = game.stage.front->GetSolids();
+  if (!Jump(hero)) return false;
+  // Each frame the walkers strike before he moves.
+  for (int frame = 1; frame < last; ++frame) {
+    FindFooting(solids, hero);
+    hero.vx = 0;
+    Advance(solids, hero, false, false);
+    if (frame + 1 >= first && hero.y - game.hero.y < kSpared) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// A walker's blow lands on him unless he is out of its reach by then. Standing to cut it, he is
+// rooted until his swing ends, and only a walker that the swing cuts is stunned before its blow
+// lands. So he steps back out of the blows that would land meanwhile, while he still can and the
+// way behind him is clear, and cuts from further off: the blade reaches far beyond them. Too late
+// for that, as when he comes down beside one, or between two, he jumps the blows that have begun
+// and comes down where he was: a walker rests a second or more after its blow.
+bool Bot::dodgeBlows(int swingSide) {
+  constexpr int kLongest = 100;
+  constexpr int kSpare = 1;
+  const HeroMotion& hero = game_.hero;
+  if (hero.jumps > 0 || hero.knockBack > 0 || game_.arsenal.isSwinging()) return false;
+
+  // Turning to face what he cuts takes a step toward it first.
+  const bool turns = swingSide != 0 && hero.facing != swingSide;
+  const int delay = turns ? 1 : 0;
+  const float x = hero.x + (turns ? swingSide * hero.walkSpeed() : 0);
+  const int cut = swingSide != 0 ? FramesToCut(game_) : 0;
+  const int rooted = swingSide != 0 ? game_.arsenal.blade.interval + 1 : 0;
+  const float pace = hero.walkSpeed() / (hero.robot ? 1 : 2);
+  const auto framesToLeave = [&](const MonsterInfomation& walker, float from) {
+    return std::max(
+        0, static_cast<int>(std::ceil((kClearOfReach - std::abs(walker.x - from)) / pace)));
+  };
+  // Frames until the blow lands, when it does so before he could leave its reach or stun it.
+  const auto threat = [&](const MonsterInfomation& walker, float from) {
+    const int lands = FramesUntilBlow(game_, walker, from, kLongest);
+    if (lands == 0) return 0;
+    const bool stunned = cut > 0 && walker.staggerable && SideOf(game_, walker.x) == swingSide &&
+                         BladeReaches(game_, walker);
+    const int frames = stunned ? cut : rooted + framesToLeave(walker, from) + kSpare;
+    return lands <= delay + frames ? lands : 0;
+  };
+
+  int away = 0;
+  bool bothWays = false;
+  bool underWay = true;  // Every one of those blows has begun.
+  int soonest = kLongest;
+  int latest = 0;
+  int walk = 1;
+  for (const MonsterInfomation& walker : game_.foes.monsters) {
+    const int lands = threat(walker, x);
+    if (lands == 0) continue;
+    const int way = -SideOf(game_, walker.x);
+    bothWays |= away != 0 && way != away;
+    away = way;
+    underWay &= walker.attackCycle < 0;
+    soonest = std::min(soonest, lands);
+    latest = std::max(latest, lands);
+    walk = std::max(walk, framesToLeave(walker, hero.x));
+  }
+  if (away == 0) return false;
+  const auto walksOut = [&] {
+    const std::optional<float> to = WalkedTo(game_, away, walk);
+    if (bothWays || !to || walk >= soonest) return false;
+    // Nor into the blow of one on that side.
+    for (const MonsterInfomation& walker : game_.foes.monsters) {
+      if ((walker.x - hero.x) * away > 0 && threat(walker, *to)) return false;
+    }
+    return true;
+  };
+  if (walksOut()) {
+    hands_.walk(away);
+  } else if (underWay && soonest >= kUpInTime && IsAboveBlows(game_, soonest, latest)) {
+    hands_.walk(0);
+    hands_.tap(Button::kJump);
+    overBlow_ = true;
+  } else {
+    return false;
+  }
+  legs_.rest();
   return true;
 }
 

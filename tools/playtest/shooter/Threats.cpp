@@ -1,4 +1,5 @@
-// What a boss, or what it sends, is about to do to the hero, read from its timers and its shots.
+// What a boss, or what it sends, or a walker, is about to do to the hero, read from its timers and
+// its shots.
 
 #include "tools/playtest/shooter/Threats.h"
 
@@ -540,6 +541,47 @@ bool GrenadeWouldHurt(const CGameControler& game, const MonsterInfomation& boss)
     }
   }
   return false;
+}
+
+bool IsWalker(const MonsterInfomation& monster) {
+  switch (monster.kind) {
+    case kShambler:
+    case kRunner:
+    case kRiser:
+    case kRockZombie:
+    case kHound:
+    case kBruiser:
+    case kMauler: return true;
+    default: return false;
+  }
+}
+
+// Its attack cycle rests above 0 and counts down; at 0 it begins a blow on a hero within its
+// reach, and counts from -1 down: the blow lands at -12, and after -30 it rests again. It stands
+// still while it strikes, and walks up to him while it rests. A stunned walker, or one that has
+// yet to appear, does none of this until it may move again.
+int FramesUntilBlow(const CGameControler& game, const MonsterInfomation& walker, float x,
+                    int within) {
+  constexpr float kTouch = kHeroHeight / 2;
+  constexpr int kBlowLands = -12;
+  constexpr int kFramesToLand = 11;  // From the frame on which it begins.
+  const float gap = std::abs(walker.x - x);
+  if (!IsWalker(walker) || !walker.isTarget() || std::abs(walker.y - game.hero.y) >= kTouch) {
+    return 0;
+  }
+  const int frozen = walker.appearDelay + walker.stunTimer;
+  const int cycle = walker.attackCycle;
+  int lands = 0;
+  if (cycle < 0) {
+    if (cycle < kBlowLands || gap >= kWalkerReach) return 0;
+    lands = frozen + cycle - kBlowLands + 1;
+  } else {
+    const float speed = walker.stats().speed;
+    if (gap >= kWalkerReach && speed <= 0) return 0;
+    const int arrives = gap < kWalkerReach ? 1 : static_cast<int>((gap - kWalkerReach) / speed) + 2;
+    lands = frozen + std::max(cycle + 1, arrives) + kFramesToLand;
+  }
+  return lands <= within ? lands : 0;
 }
 
 }  // namespace playtest

@@ -1,5 +1,5 @@
-// What a boss, or what it sends, is about to do to the hero, read from its timers and its shots,
-// so that the bot can be elsewhere when it lands.
+// What a boss, or what it sends, or a walker, is about to do to the hero, read from its timers and
+// its shots, so that the bot can be elsewhere when it lands.
 #pragma once
 
 #include "battle/CGameControler.h"
@@ -81,5 +81,14 @@ bool IsDiveAboutToAim(const CGameControler& game);
 float DiveTarget(const CGameControler& game, const MonsterInfomation& aircraft);
 
 bool GrenadeWouldHurt(const CGameControler& game, const MonsterInfomation& boss);
+
+// The rank and file walk up to him and strike once he is within this much of them along x; the
+// blow lands only if he is still that near, and no higher than half his height above them.
+constexpr float kWalkerReach = 40;
+bool IsWalker(const MonsterInfomation& monster);
+// Frames until a walker's blow lands on him if he stands at `x` from now on; 0 when none does
+// within that many frames.
+int FramesUntilBlow(const CGameControler& game, const MonsterInfomation& walker, float x,
+                    int within);
 
 }  // namespace playtest
