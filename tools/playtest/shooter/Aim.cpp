@@ -48,11 +48,18 @@ int FramesToCut(const CGameControler& game) {
 
 bool BladeReachesAtCut(const CGameControler& game, const MonsterInfomation& monster) {
   constexpr float kFistHeight = 50;
-  const bool leaving = (monster.x - game.hero.x) * monster.facing > 0;
+  // One that a wall or a step stops before the cut turns about and walks back.
+  const int away = SideOf(game, monster.x);
   const int walking = FramesToCut(game) - monster.stunTimer;
+  bool stopped = false;
+  float y = monster.y;
+  for (int step = 1; step <= walking && !stopped; ++step) {
+    stopped = !game.MonsterMoveCheck1(monster.x + monster.facing * monster.stats().speed * step, y);
+  }
+  const bool leaving = monster.facing == away || stopped;
   if (!IsWalker(monster) || monster.attackCycle < 0 || !leaving || walking <= 0) return true;
   Rect box = monster.box();
-  box.x += monster.facing * monster.stats().speed * walking;
+  box.x += away * monster.stats().speed * walking;
   return SwingCovers(game, game.hero.robot ? kFistHeight : 0, box);
 }
 
