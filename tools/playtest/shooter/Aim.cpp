@@ -23,6 +23,12 @@ bool SwingCovers(const CGameControler& game, float height, const Rect& box) {
   return Sweep(swing, from).intersects(box);
 }
 
+// The robot's punch starts this far above his feet.
+float SwingHeight(const CGameControler& game) {
+  constexpr float kFistHeight = 50;
+  return game.hero.robot ? kFistHeight : 0;
+}
+
 }  // namespace
 
 int SideOf(const CGameControler& game, float x) {
@@ -32,8 +38,7 @@ int SideOf(const CGameControler& game, float x) {
 }
 
 bool BladeReaches(const CGameControler& game, const MonsterInfomation& monster) {
-  constexpr float kFistHeight = 50;
-  return SwingCovers(game, game.hero.robot ? kFistHeight : 0, monster.box());
+  return SwingCovers(game, SwingHeight(game), monster.box());
 }
 
 int FramesToCut(const CGameControler& game) {
@@ -47,20 +52,19 @@ int FramesToCut(const CGameControler& game) {
 }
 
 bool BladeReachesAtCut(const CGameControler& game, const MonsterInfomation& monster) {
-  constexpr float kFistHeight = 50;
+  const int walking = FramesToCut(game) - monster.stunTimer;
+  if (!IsWalker(monster) || monster.attackCycle < 0 || walking <= 0) return true;
   // One that a wall or a step stops before the cut turns about and walks back.
   const int away = SideOf(game, monster.x);
-  const int walking = FramesToCut(game) - monster.stunTimer;
   bool stopped = false;
   float y = monster.y;
   for (int step = 1; step <= walking && !stopped; ++step) {
     stopped = !game.MonsterMoveCheck1(monster.x + monster.facing * monster.stats().speed * step, y);
   }
-  const bool leaving = monster.facing == away || stopped;
-  if (!IsWalker(monster) || monster.attackCycle < 0 || !leaving || walking <= 0) return true;
+  if (monster.facing != away && !stopped) return true;
   Rect box = monster.box();
   box.x += away * monster.stats().speed * walking;
-  return SwingCovers(game, game.hero.robot ? kFistHeight : 0, box);
+  return SwingCovers(game, SwingHeight(game), box);
 }
 
 bool BladeReaches(const CGameControler& game, const MapObject& object) {
