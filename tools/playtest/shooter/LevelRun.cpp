@@ -71,11 +71,13 @@ int BossHealth(const CGameControler& game) {
 void LogState(const CGameControler& game, std::string_view outcome) {
   engine::Log(fmt::format(
       "{} in segment {} at ({:.0f}, {:.0f}) after {} s: health {}, heal boxes {}, bullets {}, "
-      "medals {}, kills {}, best combo {}, coins {}, stars {}, boss health {}",
+      "medals {}, kills {}, best combo {}, coins {}, stars {}, boss health {}, "
+      "unhurt {}, gun fired {}",
       outcome, std::min(game.level.segment + 1, game.level.segmentCount), game.hero.x, game.hero.y,
       game.tally.secondsPlayed(), game.vitals.health, game.vitals.healBoxes,
       game.arsenal.ammunition, GameApp::s_Medal, game.foes.kills, game.foes.combo.best,
-      game.tally.moneyWon, game.stars.earned(), BossHealth(game)));
+      game.tally.moneyWon, game.stars.earned(), BossHealth(game), game.tally.unhurt,
+      !game.tally.noGunFired));
 }
 
 }  // namespace
