@@ -15,6 +15,14 @@ namespace {
 
 constexpr float kFar = 1e5;
 
+// The laser boss has more health than a full bag of bolts deals, and heals as the fight drags on
+// after they are spent: on the way up to him, the climb and the penthouse's rooftops, the blade
+// does the work and every bullet is kept for him.
+bool KeepsBulletsForBoss(int level) {
+  constexpr int kPenthouse = kFirstHiddenLevel + 5;
+  return level == kTowerLevel || level == kPenthouse;
+}
+
 Destination Beyond(float x, float lowest = -kFar, float highest = kFar) {
   return {{x, lowest, kFar, highest - lowest}};
 }
@@ -43,14 +51,25 @@ const MapObject* FirstObject(const CGameControler& game, ObjectKind kind,
 
 }  // namespace
 
+Bot::Bot(Session& session, const CGameControler& game, bool holdsFire)
+    : game_(game),
+      hands_(session),
+      holdsFire_(holdsFire),
+      keepsBulletsForBoss_(KeepsBulletsForBoss(game.level.number)),
+      holdingFire_(holdsFire || keepsBulletsForBoss_) {}
+
 void Bot::play() {
   if (!game_.TakesInput() || game_.phase.walkingOff || game_.phase.scrollingToArena) {
     legs_.rest();
     return hands_.letGo();
   }
   firing_ = false;
+  if (keepsBulletsForBoss_ && !holdsFire_) {
+    holdingFire_ = !Nearest(game_, game_.hero.position(),
+                            [](const MonsterInfomation& monster) { return IsBoss(monster.kind); });
+  }
   if (!answerGuide()) decide();
-  hands_.fire(firing_ && !(holdsFire_ && game_.arsenal.slot == kGunSlot));
+  hands_.fire(firing_ && !(holdingFire_ && game_.arsenal.slot == kGunSlot));
 }
 
 void Bot::decide() {

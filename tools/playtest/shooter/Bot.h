@@ -9,8 +9,7 @@ namespace playtest {
 class Bot {
  public:
   // One that holds his fire fights with his blade alone, and wins without a shot from his gun.
-  Bot(Session& session, const CGameControler& game, bool holdsFire = false)
-      : game_(game), hands_(session), holdsFire_(holdsFire) {}
+  Bot(Session& session, const CGameControler& game, bool holdsFire = false);
 
   void play();
 
@@ -55,7 +54,10 @@ class Bot {
   int crossing_ = 0;  // The way in which he is leaping over a boss.
   bool bladeHeld_ = false;
   bool overBlow_ = false;  // He has jumped a walker's blow.
-  bool holdsFire_;
+  const bool holdsFire_;
+  // Where the boss outlasts a full bag, the gun waits for him.
+  const bool keepsBulletsForBoss_;
+  bool holdingFire_;  // This frame.
 };
 
 }  // namespace playtest

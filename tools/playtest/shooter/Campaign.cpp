@@ -186,6 +186,8 @@ class Campaign {
   // On the board that lists what may be claimed, when it is open.
   void claimAwards(bool boardOpen = false);
   bool shopFromHome();
+  // In a shop that has come up.
+  void shop();
 
   // Where the menus did not go as a player's touches should have taken them: the run ends there.
   bool stuck(std::string_view where);
@@ -336,7 +338,8 @@ void Campaign::buySpins() {
   };
   aimShopper(goal().value_or(0));
   bool spun = false;
-  while (Where() == Place::kHome && shopper_.arming() && MedalsInBestSlot() && !hoards() &&
+  while (Where() == Place::kHome && shopper_.arming() && shopper_.wantsMedals() &&
+         MedalsInBestSlot() && !hoards() &&
          GameApp::s_Money >= ccbLoginEDLayer::kSpinPrice + shopper_.coinsKept()) {
     if (!session_.waitFor(reelGone, 60) || !session_.press("On7", 3) || !session_.press(kSpin, 3))
       break;
@@ -375,6 +378,16 @@ void Campaign::claimAwards(bool boardOpen) {
   account(goal().value_or(0));
 }
 
+void Campaign::shop() {
+  const bool arming = shopper_.arming();
+  shopper_.shop();
+  // What he has just bought may be the last that he was earning for: the goal is then next, and
+  // its bullets are laid in now.
+  if (!arming || shopper_.arming()) return;
+  aimShopper(goal().value_or(0));
+  if (shopper_.wantsShop()) shopper_.shop();
+}
+
 bool Campaign::shopFromHome() {
   if (!shopper_.wantsShop()) return true;
   // Like the awards, the shop button takes no press while the reel is still on its way out.
@@ -384,7 +397,7 @@ bool Campaign::shopFromHome() {
     opened = AwaitMenus(session_);
   }
   if (!opened) return stuck("the shop did not open from home");
-  shopper_.shop();
+  shop();
   account(goal().value_or(0));
   session_.press("On5");
   if (!session_.waitFor([] { return Where() == Place::kHome; }))
@@ -606,7 +619,7 @@ bool Campaign::leaveBattle(int level, int next) {
     if (!session_.waitFor([] { return Where() == Place::kMenus; }) || !AwaitMenus(session_))
       return stuck("the offer did not lead to the shop");
     session_.waitFor([] { return CMainMenu::GetMenuShop()->IsActive(); });
-    shopper_.shop();
+    shop();
     account(level);
     session_.press("On5");
     session_.wait(1.5f);

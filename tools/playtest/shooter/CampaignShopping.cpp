@@ -56,10 +56,10 @@ const std::vector<StockUp> kStockUps[kHeroCount]{
 // clang-format on
 
 // The laser boss outlasts a full bag of bolts: he is met with the whole plan bought, a full bag,
-// and medals for comebacks. On the tower's roof, after the climb, the ranger needed up to five of
-// them, and in the gallery one (seeds 1 to 24): one more is kept for each.
+// and medals for comebacks. On the tower's roof, after a climb on the sickle alone, the ranger
+// needed up to three of them, and in the gallery one (seeds 1 to 24): one more is kept for each.
 constexpr int kRevivePrice = 20;
-int LaserBossMedals(int level) { return (level == kTowerLevel ? 6 : 2) * kRevivePrice; }
+int LaserBossMedals(int level) { return (level == kTowerLevel ? 4 : 2) * kRevivePrice; }
 
 // Ammunition for about so much damage is kept, and for a boss's health on top before he is fought.
 constexpr int kDamageKept = 12000;
@@ -313,6 +313,8 @@ int Shopper::medalsMissing() const {
   }
   return std::max(medals - GameApp::s_Medal, 0);
 }
+
+bool Shopper::wantsMedals() const { return BossOf(next_) != kLaserBoss || medalsMissing() > 0; }
 
 int Shopper::coinsKept() const { return HealBoxesMissing() + ammunitionWanted(true); }
 

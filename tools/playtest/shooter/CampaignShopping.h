@@ -53,6 +53,10 @@ class Shopper {
   // Medals that the goal still asks for beyond those held, when it is the laser boss: the rest of
   // the plan and the comebacks kept for him. Other goals wait for no more than a first gun.
   int medalsMissing() const;
+  // Whether the reel's medals are still what he waits for: against the laser boss, only until those
+  // held pay for the rest of the plan and the comebacks kept, when what is left of his coins goes
+  // on the bolts.
+  bool wantsMedals() const;
   // Coins that the goal's supplies still need, which the reel does not get.
   int coinsKept() const;
   // Whether coming back from a death is worth its medals, which the ranger needs for his weapons.

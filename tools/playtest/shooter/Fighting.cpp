@@ -71,7 +71,7 @@ bool Bot::fight() {
     const bool worthIt = PrefersGun(game_) || Flies(monster) || monster.kind == kGunner ||
                          monster.kind == kKnifeThrower || IsOutreaching(monster) ||
                          game_.level.isEscort();
-    return worthIt && !holdsFire_ && game_.HasLearnt(Taught::kLever) &&
+    return worthIt && !holdingFire_ && game_.HasLearnt(Taught::kLever) &&
            Gap(game_, monster) < sight && GunReaches(game_, monster);
   };
   const auto canHit = [&](const MonsterInfomation& monster) {
@@ -237,7 +237,7 @@ void Bot::shootInPassing() {
   if (game_.hero.jumps > 0 && Flies(*target)) {
     // The swing needs a moment to land, by which time he is at its height.
     firing_ = Gap(game_, *target) < game_.arsenal.blade.hitSize.width && draw(kBladeSlot);
-  } else if (!holdsFire_ && PrefersGun(game_) && GunReaches(game_, *target)) {
+  } else if (!holdingFire_ && PrefersGun(game_) && GunReaches(game_, *target)) {
     firing_ = draw(kGunSlot);
   }
 }
