@@ -78,4 +78,22 @@ TEST_F(WalkerBlows, TheBotCutsWalkersDownWithoutTakingTheirBlows) {
   }
 }
 
+// A gunner is worth a shot, but on the way up to the laser boss every bolt waits for him, and the
+// blade deals with it.
+TEST_F(WalkerBlows, OnTheClimbToTheLaserBossTheBoltsWaitForHim) {
+  for (const int level : {0, kTowerLevel}) {
+    SCOPED_TRACE(level);
+    equip(kRanger, kThornSickle, kCrossbow);
+    start({}, level);
+    placeHero(400);
+    const MonsterInfomation& gunner = spawn(kGunner, 750);
+    playtest::Bot bot(session, game());
+    endureUntil([&] {
+      bot.play();
+      return !gunner.alive;
+    });
+    EXPECT_EQ(game().arsenal.ammunition < 100, level != kTowerLevel);
+  }
+}
+
 }  // namespace
