@@ -209,6 +209,9 @@ class Campaign {
   // The surest earner of those not yet won without a shot from the gun, nor tried so: each such win
   // counts toward an award.
   std::optional<int> unfiredEarner() const;
+  // While he arms, a level of the last chapter that has been won only once, on the gear of its day:
+  // it is played again before it is judged by that win.
+  std::optional<int> freshEarner() const;
   // Of the ordinary levels never lost or left that `keeps` keeps, the one whose wins earned most on
   // average; with `evenUnpaid`, also one whose wins earned nothing.
   std::optional<int> bestOf(const std::function<bool(int)>& keeps, bool evenUnpaid) const;
@@ -539,7 +542,9 @@ std::optional<int> Campaign::replayToEarn(int goal) const {
   // Where the reel's medals are what he waits for, a replay may as well earn an award too.
   if (shopper_.arming()) {
     const std::optional<int> unfired = unfiredEarner();
-    return unfired ? unfired : bestEarner();
+    if (unfired) return unfired;
+    const std::optional<int> fresh = freshEarner();
+    return fresh ? fresh : bestEarner();
   }
   if (bossAhead && beaten && shopper_.shortfall() > 0) return bestEarner();
   if (!(beaten || bossAhead) || replaysInARow_ >= mostInARow || tooMany ||
@@ -573,6 +578,16 @@ std::optional<int> Campaign::unfiredEarner() const {
         return GameApp::s_LevelUnfire[level] == 0 && !triedUnfired_.contains(level);
       },
       true);
+}
+
+std::optional<int> Campaign::freshEarner() const {
+  constexpr int kFirstOfLastChapter = levels::kLastOfCampaign + 1 - kLevelsPerChapter;
+  for (int level = levels::kLastOfCampaign; level >= kFirstOfLastChapter; --level) {
+    const auto yield = yields_.find(level);
+    if (IsBoss(level) || yield == yields_.end()) continue;
+    if (yield->second.failures == 0 && yield->second.battles == 1) return level;
+  }
+  return std::nullopt;
 }
 
 // The laser boss's medals take the ranger a hundred spins and more, whose coins pass the next award
