@@ -2,6 +2,7 @@
 // keeping out of its band while the cloud shows, on his way and in a fight.
 #include "tests/battle/FoeFixture.h"
 #include "tools/playtest/shooter/Bot.h"
+#include "tools/playtest/shooter/Legs.h"
 #include "tools/playtest/shooter/Threats.h"
 
 namespace {
@@ -77,6 +78,21 @@ TEST_F(GasVents, TheBotKeepsOutOfACloudOnHisWayAndInAFight) {
       EXPECT_GT(hero().x, kVentX + playtest::kCloudReach);
     }
   }
+}
+
+// Sent to a place in the band just before the cloud, he gets there only once it has gone.
+TEST_F(GasVents, TheBotStopsInTheBandOnlyOnceTheCloudHasGone) {
+  start({.objects = {ObjectAt(ObjectKind::kGas, kVentX)}});
+  placeHero(kVentX - 120);
+  object().counter = 130;
+  playtest::Legs legs(hands);
+  const playtest::Destination there{engine::Rect::around({kVentX + 20, kStanding}, {40, 40})};
+  // The next cloud comes 193 frames after the first.
+  const std::vector<Hit> hits = hitsIn(200, [&] {
+    if (!legs.headFor(game(), there)) hands.walk(0);
+  });
+  EXPECT_THAT(hits, IsEmpty());
+  EXPECT_TRUE(there.area.contains(hero().position()));
 }
 
 }  // namespace

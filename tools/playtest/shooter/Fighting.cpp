@@ -129,7 +129,7 @@ bool IsCloudLiveWithin(const MapObject& vent, int first, int last) {
 
 // Where he is after walking that way for so many frames, slowed as a walker slows him; nothing
 // when a ledge, a wall, the view's edge, spikes, a trap, a bog or a vent's coming cloud are in the
-// way. The band that he sets out in is his to leave.
+// way. Walking out of its band is his way out of the cloud, but walking further in is not.
 std::optional<float> WalkedTo(const CGameControler& game, int direction, int frames) {
   HeroMotion hero = game.hero;
   const Solids solids = game.stage.front->GetSolids();
@@ -145,10 +145,9 @@ std::optional<float> WalkedTo(const CGameControler& game, int direction, int fra
     }
   }
   for (const MapObject& vent : objects) {
-    const bool entered = vent.kind == ObjectKind::kGas &&
-                         !IsInCloudBand(vent, game.hero.position()) &&
-                         IsInCloudBand(vent, hero.position());
-    if (entered && IsCloudLiveWithin(vent, 0, frames + kStayAfterWalk)) return std::nullopt;
+    const bool deeper = vent.kind == ObjectKind::kGas && IsInCloudBand(vent, hero.position()) &&
+                        std::abs(hero.x - vent.x) < std::abs(game.hero.x - vent.x);
+    if (deeper && IsCloudLiveWithin(vent, 0, frames + kStayAfterWalk)) return std::nullopt;
   }
   return hero.x;
 }
@@ -275,7 +274,11 @@ bool Bot::leaveGas() {
     }
     const int nearer = hero.x < vent.x ? -1 : 1;
     for (const int way : {nearer, -nearer}) {
-      const std::optional<int> frames = FramesOutOfBand(game_, vent, way);
+      // Coming down from a ledge he cannot tell the way, but a swing begun now would root him.
+      const float edge = vent.x + way * (kCloudReach + kStepToSpare);
+      const int drifting = static_cast<int>(std::abs(edge - hero.x) / hero.walkSpeed()) + 1;
+      const std::optional<int> frames =
+          hero.inAir ? std::optional(drifting) : FramesOutOfBand(game_, vent, way);
       if (!frames) continue;
       if (!IsCloudLiveWithin(vent, 0, rooted + *frames + kSpare)) return false;
       legs_.rest();

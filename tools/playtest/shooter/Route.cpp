@@ -21,6 +21,10 @@ constexpr float kJumpCost = 8;
 constexpr float kLastJumpCost = 40;
 constexpr float kSteppingOffCost = 3;  // A frame. A jump from the edge leaves more to spare.
 constexpr float kHarmCost = 12;
+// A cloud of gas hurts once, but that ends his combo: it is worth waiting out a whole round of
+// the vent. Nor should he stop where one is about to come.
+constexpr float kGassedCost = kVentRound + 10;
+constexpr int kStopsFor = 30;
 constexpr float kGreed = 2;  // How much being near counts for more than having been quick.
 constexpr float kLostBelow = -40;
 
@@ -99,6 +103,19 @@ class Rehearsal {
     ++moment.cost;
   }
 
+  // What it costs him to stand where he is when he gets there.
+  float costOfStopping(const HeroMotion& hero) const {
+    for (const MapObject& vent : objects_) {
+      if (vent.kind != ObjectKind::kGas || vent.state || !IsInCloudBand(vent, hero.position())) {
+        continue;
+      }
+      for (int frame = 0; frame < kStopsFor; ++frame) {
+        if (CloudHurtsAt(vent.counter + frame)) return kGassedCost;
+      }
+    }
+    return 0;
+  }
+
   // Moments with the same key are as good as one another.
   std::uint64_t keyOf(const Moment& moment) const {
     constexpr float kNear = 320;
@@ -140,9 +157,10 @@ class Rehearsal {
     const bool gathering = !CloudHurtsAt(vent.counter);
     if (gathering && !IsWithinReach(vent, hero)) return 0;
     const bool hurts = !gathering && !vent.state && IsInCloudBand(vent, hero.position());
+    vent.state |= hurts;
     vent.counter = (vent.counter + 1) % kVentRound;
     if (vent.counter == 0) vent.state = false;
-    return hurts ? kHarmCost : 0;
+    return hurts ? kGassedCost : 0;
   }
 
   static float harmOf(MapObject& object, HeroMotion& hero) {
@@ -223,6 +241,7 @@ class Search {
                       (moment.passed && destination_.inPassing);
     }
     if (moment.hero.y < kLostBelow) return;
+    if (hasArrived(moment)) moment.cost += rehearsal_.costOfStopping(moment.hero);
     if (!hasArrived(moment) && seen_.contains(rehearsal_.keyOf(moment))) return;
     moment.poses = rehearsal_.poses();
     open_.push({moment.cost + kGreed * framesLeft(moment), nodes_.size()});
