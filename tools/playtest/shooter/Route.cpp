@@ -21,9 +21,9 @@ constexpr float kJumpCost = 8;
 constexpr float kLastJumpCost = 40;
 constexpr float kSteppingOffCost = 3;  // A frame. A jump from the edge leaves more to spare.
 constexpr float kHarmCost = 12;
-// A cloud of gas hurts once, but that ends his combo: it is worth waiting out a whole round of
-// the vent. Nor should he stop where one is about to come.
-constexpr float kGassedCost = kVentRound + 10;
+// A route that ends in the band of a vent just before its cloud leaves him there when it comes:
+// that is worth waiting out a whole round of the vent.
+constexpr float kStoppingInGasCost = kVentRound + 10;
 constexpr int kStopsFor = 30;
 constexpr float kGreed = 2;  // How much being near counts for more than having been quick.
 constexpr float kLostBelow = -40;
@@ -110,7 +110,7 @@ class Rehearsal {
         continue;
       }
       for (int frame = 0; frame < kStopsFor; ++frame) {
-        if (CloudHurtsAt(vent.counter + frame)) return kGassedCost;
+        if (CloudHurtsAt(vent.counter + frame)) return kStoppingInGasCost;
       }
     }
     return 0;
@@ -157,10 +157,9 @@ class Rehearsal {
     const bool gathering = !CloudHurtsAt(vent.counter);
     if (gathering && !IsWithinReach(vent, hero)) return 0;
     const bool hurts = !gathering && !vent.state && IsInCloudBand(vent, hero.position());
-    vent.state |= hurts;
     vent.counter = (vent.counter + 1) % kVentRound;
     if (vent.counter == 0) vent.state = false;
-    return hurts ? kGassedCost : 0;
+    return hurts ? kHarmCost : 0;
   }
 
   static float harmOf(MapObject& object, HeroMotion& hero) {
