@@ -29,6 +29,7 @@ class Bot {
   // Fighting.cpp
   bool fight();
   bool dodgeBlows(int swingSide);
+  bool leaveGas();
   bool hunt(engine::Vec2 around);
   void shootInPassing();
   void strike(int slot, float x);

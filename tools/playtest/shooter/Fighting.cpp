@@ -88,7 +88,7 @@ bool Bot::fight() {
   if (!target) return dodgeBlows(0);
   const bool shoots =
       canShoot(*target) && (PrefersGun(game_) || !canCut(*target) || IsOutreaching(*target));
-  if (dodgeBlows(shoots ? 0 : SideOf(game_, target->x))) return true;
+  if (dodgeBlows(shoots ? 0 : SideOf(game_, target->x)) || leaveGas()) return true;
   strike(shoots ? kGunSlot : kBladeSlot, target->x);
   return true;
 }
@@ -115,22 +115,55 @@ bool Harms(const MapObject& object) {
   }
 }
 
+// He stands where he walks to, and may start a swing there: a cloud that comes within so many
+// frames of his getting there would find him in its band.
+constexpr int kStayAfterWalk = 40;
+
+// Whether a vent's cloud hurts in any of the frames that begin from `first` to `last` from now.
+bool IsCloudLiveWithin(const MapObject& vent, int first, int last) {
+  for (int frame = first; frame <= last; ++frame) {
+    if (IsCloudLive(vent, frame)) return true;
+  }
+  return false;
+}
+
 // Where he is after walking that way for so many frames, slowed as a walker slows him; nothing
-// when a ledge, a wall, the view's edge, spikes, a trap or a bog are in the way.
+// when a ledge, a wall, the view's edge, spikes, a trap, a bog or a vent's coming cloud are in the
+// way. Walking out of its band is his way out of the cloud, but walking further in is not.
 std::optional<float> WalkedTo(const CGameControler& game, int direction, int frames) {
   HeroMotion hero = game.hero;
   const Solids solids = game.stage.front->GetSolids();
+  const auto& objects = game.stage.front->GetMapObjects();
   for (int frame = 0; frame < frames; ++frame) {
     if (!FindFooting(solids, hero).grounded || hero.inAir) return std::nullopt;
     hero.speedDivisor = IsNearWalker(game, hero.x) ? 2 : 1;
     hero.vx = 0;
     const bool acrossScreen = Walk(hero, direction, game.level.width) || game.phase.arenaLocked;
     if (!Advance(solids, hero, true, acrossScreen)) return std::nullopt;
-    for (const MapObject& object : game.stage.front->GetMapObjects()) {
+    for (const MapObject& object : objects) {
       if (Harms(object) && object.box().intersects(hero.box())) return std::nullopt;
     }
   }
+  for (const MapObject& vent : objects) {
+    const bool deeper = vent.kind == ObjectKind::kGas && IsInCloudBand(vent, hero.position()) &&
+                        std::abs(hero.x - vent.x) < std::abs(game.hero.x - vent.x);
+    if (deeper && IsCloudLiveWithin(vent, 0, frames + kStayAfterWalk)) return std::nullopt;
+  }
   return hero.x;
+}
+
+// Turning to cut takes a step, which must not take him back into a band.
+constexpr float kStepToSpare = 5;
+
+// Frames of walking that way until he is out of the vent's band; nothing when he cannot walk out.
+std::optional<int> FramesOutOfBand(const CGameControler& game, const MapObject& vent, int way) {
+  constexpr int kLongest = 60;
+  for (int frames = 1; frames <= kLongest; ++frames) {
+    const std::optional<float> x = WalkedTo(game, way, frames);
+    if (!x) return std::nullopt;
+    if (!IsInCloudBand(vent, {*x, game.hero.y}, kStepToSpare)) return frames;
+  }
+  return std::nullopt;
 }
 
 // A walker's blow spares a hero who is more than half his height above it.
@@ -226,6 +259,34 @@ bool Bot::dodgeBlows(int swingSide) {
   }
   legs_.rest();
   return true;
+}
+
+// A cloud that would come while he stood in its band, cutting, is left before it comes, by the
+// nearer side that he can walk out of. He cuts from there: the walkers come to him.
+bool Bot::leaveGas() {
+  constexpr int kSpare = 2;
+  const HeroMotion& hero = game_.hero;
+  if (hero.jumps > 0 || hero.knockBack > 0 || game_.arsenal.isSwinging()) return false;
+  const int rooted = game_.arsenal.blade.interval + 1;
+  for (const MapObject& vent : game_.stage.front->GetMapObjects()) {
+    if (vent.kind != ObjectKind::kGas || !IsInCloudBand(vent, hero.position(), kStepToSpare)) {
+      continue;
+    }
+    const int nearer = hero.x < vent.x ? -1 : 1;
+    for (const int way : {nearer, -nearer}) {
+      // Coming down from a ledge he cannot tell the way, but a swing begun now would root him.
+      const float edge = vent.x + way * (kCloudReach + kStepToSpare);
+      const int drifting = static_cast<int>(std::abs(edge - hero.x) / hero.walkSpeed()) + 1;
+      const std::optional<int> frames =
+          hero.inAir ? std::optional(drifting) : FramesOutOfBand(game_, vent, way);
+      if (!frames) continue;
+      if (!IsCloudLiveWithin(vent, 0, rooted + *frames + kSpare)) return false;
+      legs_.rest();
+      hands_.walk(way);
+      return true;
+    }
+  }
+  return false;
 }
 
 void Bot::shootInPassing() {

@@ -8,6 +8,7 @@
 #include "battle/CGameControler.h"
 #include "battle/hero/HeroPhysics.h"
 #include "battle/map/Platforms.h"
+#include "tools/playtest/shooter/Threats.h"
 
 using engine::Vec2;
 
@@ -20,13 +21,17 @@ constexpr float kJumpCost = 8;
 constexpr float kLastJumpCost = 40;
 constexpr float kSteppingOffCost = 3;  // A frame. A jump from the edge leaves more to spare.
 constexpr float kHarmCost = 12;
+// A route that ends in the band of a vent just before its cloud leaves him there when it comes:
+// that is worth waiting out a whole round of the vent.
+constexpr float kStoppingInGasCost = kVentRound + 10;
+constexpr int kStopsFor = 30;
 constexpr float kGreed = 2;  // How much being near counts for more than having been quick.
 constexpr float kLostBelow = -40;
 
 // What a map object's motion changes.
 struct Pose {
   float x, y, value1;
-  int type, direction;
+  int type, counter, direction;
   bool active, state;
 };
 
@@ -41,7 +46,8 @@ struct Moment {
 bool IsObstacle(const CGameControler& game, const MapObject& object) {
   switch (object.kind) {
     case ObjectKind::kSpikes:
-    case ObjectKind::kSlowZone: return true;
+    case ObjectKind::kSlowZone:
+    case ObjectKind::kGas: return true;
     case ObjectKind::kBreakableWall: return false;
     case ObjectKind::kGate: return object.solid && game.progress.killQuota > 0;
     case ObjectKind::kDoor: return game.progress.keys < 3;
@@ -57,6 +63,7 @@ class Rehearsal {
       if (!IsObstacle(game, real)) continue;
       MapObject& copy = objects_.emplace_back();
       static_cast<MapObjectState&>(copy) = real;
+      if (real.kind == ObjectKind::kGas) copy.counter = VentClock(real);
     }
   }
 
@@ -66,9 +73,10 @@ class Rehearsal {
     for (std::size_t i = 0; i < objects_.size(); ++i) {
       MapObject& object = objects_[i];
       const Pose& pose = moment.poses[i];
-      std::tie(object.x, object.y, object.value1, object.type, object.direction, object.active,
-               object.state) =
-          std::tie(pose.x, pose.y, pose.value1, pose.type, pose.direction, pose.active, pose.state);
+      std::tie(object.x, object.y, object.value1, object.type, object.counter, object.direction,
+               object.active, object.state) =
+          std::tie(pose.x, pose.y, pose.value1, pose.type, pose.counter, pose.direction,
+                   pose.active, pose.state);
     }
   }
 
@@ -76,7 +84,7 @@ class Rehearsal {
     std::vector<Pose> poses;
     poses.reserve(objects_.size());
     for (const MapObject& o : objects_) {
-      poses.push_back({o.x, o.y, o.value1, o.type, o.direction, o.active, o.state});
+      poses.push_back({o.x, o.y, o.value1, o.type, o.counter, o.direction, o.active, o.state});
     }
     return poses;
   }
@@ -95,6 +103,19 @@ class Rehearsal {
     ++moment.cost;
   }
 
+  // What it costs him to stand where he is when he gets there.
+  float costOfStopping(const HeroMotion& hero) const {
+    for (const MapObject& vent : objects_) {
+      if (vent.kind != ObjectKind::kGas || vent.state || !IsInCloudBand(vent, hero.position())) {
+        continue;
+      }
+      for (int frame = 0; frame < kStopsFor; ++frame) {
+        if (CloudHurtsAt(vent.counter + frame)) return kStoppingInGasCost;
+      }
+    }
+    return 0;
+  }
+
   // Moments with the same key are as good as one another.
   std::uint64_t keyOf(const Moment& moment) const {
     constexpr float kNear = 320;
@@ -107,6 +128,11 @@ class Rehearsal {
     mix(hero.y, hero.inSlowZone ? 3 : 15);
     mix(hero.vy, 3.5f);
     for (const MapObject& object : objects_) {
+      // Beside a vent, waiting for its cloud to go is not standing still.
+      if (object.kind == ObjectKind::kGas) {
+        if (IsInCloudBand(object, hero.position(), kNear / 2)) mix(object.counter, 10);
+        continue;
+      }
       if (object.speed == 0 && !object.state) continue;
       if (Distance(object.box().centre(), hero.position()) > kNear) continue;
       mix((object.x + object.y) * object.direction, 9);
@@ -126,7 +152,18 @@ class Rehearsal {
     return false;
   }
 
+  // The vent's clock gathers while he is near, runs on through its cloud, and comes round to 0.
+  static float gasOf(MapObject& vent, const HeroMotion& hero) {
+    const bool gathering = !CloudHurtsAt(vent.counter);
+    if (gathering && !IsWithinReach(vent, hero)) return 0;
+    const bool hurts = !gathering && !vent.state && IsInCloudBand(vent, hero.position());
+    vent.counter = (vent.counter + 1) % kVentRound;
+    if (vent.counter == 0) vent.state = false;
+    return hurts ? kHarmCost : 0;
+  }
+
   static float harmOf(MapObject& object, HeroMotion& hero) {
+    if (object.kind == ObjectKind::kGas) return gasOf(object, hero);
     if (!object.active) {
       object.active = IsWithinReach(object, hero);
       return 0;
@@ -203,6 +240,7 @@ class Search {
                       (moment.passed && destination_.inPassing);
     }
     if (moment.hero.y < kLostBelow) return;
+    if (hasArrived(moment)) moment.cost += rehearsal_.costOfStopping(moment.hero);
     if (!hasArrived(moment) && seen_.contains(rehearsal_.keyOf(moment))) return;
     moment.poses = rehearsal_.poses();
     open_.push({moment.cost + kGreed * framesLeft(moment), nodes_.size()});

@@ -27,8 +27,9 @@ struct Move {
 
 using Route = std::deque<Move>;
 
-// A quick way that ends with the hero standing, and that keeps off spikes and traps where it can.
-// It leads through what can be broken or opened. Nothing when `effort` positions did not give one.
+// A quick way that ends with the hero standing, and that keeps off spikes, traps and clouds of gas
+// where it can. It leads through what can be broken or opened. Nothing when `effort` positions
+// did not give one.
 std::optional<Route> FindRoute(const CGameControler& game, const Destination& destination,
                                int effort);
 

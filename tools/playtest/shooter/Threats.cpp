@@ -4,10 +4,12 @@
 #include "tools/playtest/shooter/Threats.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <vector>
 
+#include "battle/map/Collision.h"
 #include "tools/playtest/shooter/Aim.h"
 
 using namespace engine;
@@ -582,6 +584,31 @@ int FramesUntilBlow(const CGameControler& game, const MonsterInfomation& walker,
     lands = frozen + std::max(cycle + 1, arrives) + kFramesToLand;
   }
   return lands <= within ? lands : 0;
+}
+
+// The cloud's seven pictures show for six frames each, and which one shows tells how long it
+// has shown: the earliest of those frames is taken, which is the most that it may still last.
+int VentClock(const MapObject& vent) {
+  constexpr int kFramesAPicture = 6;
+  if (!vent.active || !vent.sprite) return vent.counter;
+  const std::string_view picture = vent.sprite->picture();
+  const std::size_t name = picture.find_last_of('/') + 1;
+  int number = 1;
+  std::from_chars(picture.data() + name, picture.data() + picture.size(), number);
+  return kVentGathers + 1 + kFramesAPicture * (std::clamp(number, 1, 7) - 1);
+}
+
+bool IsInCloudBand(const MapObject& vent, Vec2 feet, float margin) {
+  constexpr float kHeight = 270;
+  return std::abs(feet.x - vent.x) < kCloudReach + margin &&
+         RectInRect(feet.y, kHeroHeight, vent.y, kHeight);
+}
+
+bool IsCloudLive(const MapObject& vent, int frames) {
+  const int clock = VentClock(vent) + frames;
+  // Once it has hurt him, the cloud that shows now hurts no more.
+  const bool spent = vent.state && clock < kVentRound;
+  return !spent && CloudHurtsAt(clock);
 }
 
 }  // namespace playtest

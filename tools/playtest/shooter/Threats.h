@@ -91,4 +91,21 @@ bool IsWalker(const MonsterInfomation& monster);
 int FramesUntilBlow(const CGameControler& game, const MonsterInfomation& walker, float x,
                     int within);
 
+// A gas vent gathers for 150 frames while he is near, and shows its cloud on the next: for the 42
+// frames after that, it hurts him once if he is within 70 of the vent along x, however high he
+// jumps. Then it gathers again.
+constexpr int kVentGathers = 150;
+constexpr int kCloudLasts = 42;
+constexpr int kVentRound = kVentGathers + 1 + kCloudLasts;
+constexpr float kCloudReach = 70;
+// Frames into the vent's round: up to kVentGathers while it gathers, beyond while its cloud shows.
+int VentClock(const MapObject& vent);
+// Whether the cloud hurts in a frame that begins with the vent's clock at that.
+constexpr bool CloudHurtsAt(int clock) { return clock % kVentRound > kVentGathers; }
+// Whether a hero whose feet are there is within its cloud's band, or within `margin` of it.
+bool IsInCloudBand(const MapObject& vent, engine::Vec2 feet, float margin = 0);
+// Whether its cloud would hurt a hero in the band in the frame that begins so many frames from
+// now, the hero staying near it meanwhile.
+bool IsCloudLive(const MapObject& vent, int frames = 0);
+
 }  // namespace playtest
