@@ -28,9 +28,13 @@ constexpr int kEruptionStrikes = 36;
 constexpr int kEruptionEnds = 52;
 constexpr int kBetweenEruptions = 40;
 
+// The leaper's ball too comes down steeply on a hero who stands near under it: a jump would take
+// him up into it.
 bool IsSteep(const Chopper& shot) {
   constexpr float kSteepness = 0.6f;
-  return shot.thrower == Thrower::kBossBullet && shot.vy < -kSteepness * std::abs(shot.vx);
+  const bool straight =
+      shot.thrower == Thrower::kBossBullet || shot.thrower == Thrower::kLeaperBall;
+  return straight && shot.vy < -kSteepness * std::abs(shot.vx);
 }
 
 // The laser sweeps along the floor in runs of 59 frames with one frame between them, and strikes
