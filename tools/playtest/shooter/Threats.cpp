@@ -362,8 +362,12 @@ float NextJumpAt(const MonsterInfomation& boss) {
   constexpr float kAtTheTop = 0;
   constexpr float kAboutToLand = -11;     // Over the laser.
   constexpr float kJustBeforeTheTop = 1;  // Over the slam, which he leaves for as late as can be.
+  // The leaper's ball flies flat at about the height of a first jump's top: the second, made while
+  // he still rises, has him above it by the time it comes.
+  constexpr float kStillRising = 6;
   switch (boss.kind) {
     case kCarrierBoss: return kEarlyJump;
+    case kLeaperBoss: return kStillRising;
     case kLaserBoss: return boss.timers[0] <= 0 ? kAboutToLand : kJustBeforeTheTop;
     default: return kAtTheTop;
   }
