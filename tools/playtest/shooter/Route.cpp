@@ -24,8 +24,8 @@ constexpr float kHarmCost = 12;
 // A route that ends in the band of a vent just before its cloud leaves him there when it comes:
 // that is worth waiting out a whole round of the vent.
 constexpr float kStoppingInGasCost = kVentRound + 10;
-constexpr int kStopsFor = 30;
-constexpr float kGreed = 2;  // How much being near counts for more than having been quick.
+constexpr int kStopsFor = 30;  // Frames after his arrival in which a cloud would catch him.
+constexpr float kGreed = 2;    // How much being near counts for more than having been quick.
 constexpr float kLostBelow = -40;
 
 // What a map object's motion changes.
