@@ -239,6 +239,8 @@ class Campaign {
   std::set<int> triedUnfired_;     // Levels tried once without the gun.
   std::vector<int> shortOf_;       // Levels entered with less than their level runs.
   bool lastLost_ = false;
+  // An escort lost on the blade alone: its convoy's attackers wore him down, and so would the next.
+  bool escortLostUnfired_ = false;
   std::array<bool, kGalleryFights> galleryWon_{};
   int battles_ = 0;
   int battlesToday_ = 0;
@@ -575,6 +577,7 @@ std::optional<int> Campaign::bestEarner() const {
 std::optional<int> Campaign::unfiredEarner() const {
   return bestOf(
       [this](int level) {
+        if (escortLostUnfired_ && levels::Mode(level) == GameMode::kEscort) return false;
         return GameApp::s_LevelUnfire[level] == 0 && !triedUnfired_.contains(level);
       },
       true);
@@ -690,6 +693,7 @@ bool Campaign::run() {
       ++yield.battles;
     } else {
       ++yield.failures;
+      if (holdsFire && levels::Mode(level) == GameMode::kEscort) escortLostUnfired_ = true;
     }
     if (!replay) lastLost_ = !won;
     engine::Log(fmt::format("battle {}: level {} {}{}; {} coins, {} medals", battles_, level,
