@@ -4,6 +4,7 @@
 
 #include "battle/CGameControler.h"
 #include "battle/hero/HeroPhysics.h"
+#include "tools/playtest/shooter/Threats.h"
 
 namespace playtest {
 namespace {
@@ -31,6 +32,29 @@ std::optional<engine::Vec2> NextStop(const Route& route, engine::Vec2 hero) {
     return move.onFirmGround && Distance(move.from, hero) > 100;
   });
   return stop == route.end() ? std::nullopt : std::optional(stop->from);
+}
+
+// A leap cannot be turned back: one that would bring him down within the reach of a walker that is
+// awake by then lands him in its blow, which it begins as he comes down beside it.
+bool LeapsIntoBlow(const CGameControler& game, const Route& route) {
+  constexpr int kFramesToLand = 11;
+  if (route.empty() || !route.front().jump || !IsOnFirmGround(game)) return false;
+  const auto landing = std::find_if(route.begin() + 1, route.end(),
+                                    [](const Move& move) { return move.onFirmGround; });
+  if (landing == route.end()) return false;
+  const int frames = static_cast<int>(landing - route.begin());
+  for (const MonsterInfomation& walker : game.foes.monsters) {
+    if (!IsWalker(walker) || !walker.isTarget() ||
+        std::abs(walker.y - landing->from.y) >= kHeroHeight / 2) {
+      continue;
+    }
+    // It walks up to him while he is in the air, and after he lands until a blow begun then lands,
+    // less the time for which it still stands stunned, or has yet to appear, once he is down.
+    const int stillAfter = std::max(0, walker.appearDelay + walker.stunTimer - frames);
+    const float closes = walker.stats().speed * std::max(0, frames + kFramesToLand - stillAfter);
+    if (std::abs(walker.x - landing->from.x) < kWalkerReach + closes) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -92,6 +116,15 @@ bool Legs::follow(const CGameControler& game) {
     route_.clear();
     return false;
   }
+  // He holds back from such a leap while the walker comes to him or moves on, but not for ever:
+  // one that waits at the edge would keep him there.
+  constexpr int kLongestWait = 100;
+  if (waited_ < kLongestWait && LeapsIntoBlow(game, route_)) {
+    ++waited_;
+    hands_.walk(0);
+    return true;
+  }
+  if (route_.front().jump) waited_ = 0;
   hands_.walk(route_.front().direction);
   if (route_.front().jump) hands_.tap(Button::kJump);
   route_.pop_front();

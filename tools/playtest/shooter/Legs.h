@@ -40,6 +40,7 @@ class Legs {
   Destination destination_;
   int effort_ = kErrand;
   Route route_;
+  int waited_ = 0;  // Frames for which he has held back from a leap.
   Journey journey_;
   std::vector<Failure> failures_;
 };
