@@ -2,6 +2,8 @@
 // keeping out of such blows while it cuts the walkers down.
 #include "tests/battle/FoeFixture.h"
 #include "tools/playtest/shooter/Bot.h"
+#include "tools/playtest/shooter/Legs.h"
+#include "tools/playtest/shooter/Route.h"
 #include "tools/playtest/shooter/Threats.h"
 
 namespace {
@@ -93,6 +95,56 @@ TEST_F(WalkerBlows, OnTheClimbToTheLaserBossTheBoltsWaitForHim) {
       return !gunner.alive;
     });
     EXPECT_EQ(game().arsenal.ammunition < 100, level != kTowerLevel);
+  }
+}
+
+// A leap up onto a step that brings him down beside a walker ends in its blow; one that brings him
+// down out of its reach, or while it is still rising from the ground, does not.
+TEST_F(WalkerBlows, TheBotForeseesALeapThatEndsInABlow) {
+  constexpr float kStepAt = 900;
+  constexpr float kStepHeight = 80;
+  const TestMap stepUp{
+      .solids = {{-200, 0, 20000, kFloor}, {kStepAt, 0, 20000, kFloor + kStepHeight}}};
+  const struct {
+    const char* name;
+    float distance;  // From the step's edge.
+    int rising;      // Frames before it has risen.
+    bool blow;
+  } cases[] = {
+      {"awake on the step", 60, 0, true},
+      {"far along it", 200, 0, false},
+      {"still rising on it", 60, 200, false},
+  };
+  for (const auto& [name, distance, rising, blow] : cases) {
+    SCOPED_TRACE(name);
+    equip(kRanger, kThornSickle, kCrossbow);
+    start(stepUp);
+    placeHero(kStepAt - 100);
+    MonsterInfomation& walker = spawn(kShambler, kStepAt + distance, kStanding + kStepHeight);
+    walker.appearDelay = rising;
+    const playtest::Destination up{
+        engine::Rect::around({kStepAt + 30, kStanding + kStepHeight}, {40, 40})};
+    std::optional<playtest::Route> route = playtest::FindRoute(game(), up, playtest::Legs::kErrand);
+    ASSERT_TRUE(route);
+    const auto take = [&] {
+      if (route->empty()) {
+        hands.walk(0);
+        return;
+      }
+      hands.walk(route->front().direction);
+      if (route->front().jump) hands.tap(Button::kJump);
+      route->pop_front();
+    };
+    // Up to where he leaps.
+    while (!route->empty() && !route->front().jump) {
+      take();
+      step();
+    }
+    ASSERT_FALSE(route->empty());
+    EXPECT_EQ(playtest::LeapsIntoBlow(game(), *route), blow);
+    // The leap, and the frames in which a blow begun as he lands would land.
+    const std::vector<Hit> hits = hitsIn(static_cast<int>(route->size()) + 14, take);
+    EXPECT_EQ(!hits.empty(), blow);
   }
 }
 

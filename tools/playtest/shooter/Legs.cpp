@@ -34,14 +34,15 @@ std::optional<engine::Vec2> NextStop(const Route& route, engine::Vec2 hero) {
   return stop == route.end() ? std::nullopt : std::optional(stop->from);
 }
 
-// A leap cannot be turned back: one that would bring him down within the reach of a walker that is
-// awake by then lands him in its blow, which it begins as he comes down beside it.
+}  // namespace
+
 bool LeapsIntoBlow(const CGameControler& game, const Route& route) {
   constexpr int kFramesToLand = 11;
   if (route.empty() || !route.front().jump || !IsOnFirmGround(game)) return false;
-  const auto landing = std::find_if(route.begin() + 1, route.end(),
-                                    [](const Move& move) { return move.onFirmGround; });
-  if (landing == route.end()) return false;
+  auto landing = std::find_if(route.begin() + 1, route.end(),
+                              [](const Move& move) { return move.onFirmGround; });
+  // A route ends with him standing, though its last frame is still taken from the air.
+  if (landing == route.end()) landing = std::prev(route.end());
   const int frames = static_cast<int>(landing - route.begin());
   for (const MonsterInfomation& walker : game.foes.monsters) {
     if (!IsWalker(walker) || !walker.isTarget() ||
@@ -56,8 +57,6 @@ bool LeapsIntoBlow(const CGameControler& game, const Route& route) {
   }
   return false;
 }
-
-}  // namespace
 
 bool Legs::headFor(const CGameControler& game, const Destination& destination, int effort) {
   if (IsMuchTheSame(destination, destination_) && follow(game)) return true;

@@ -6,6 +6,10 @@
 
 namespace playtest {
 
+// A leap cannot be turned back: whether the one that starts the route brings him down within the
+// reach of a walker that is awake by then, whose blow, begun as he lands, would catch him.
+bool LeapsIntoBlow(const CGameControler& game, const Route& route);
+
 class Legs {
  public:
   static constexpr int kErrand = 4000;
