@@ -118,7 +118,10 @@ bool Legs::follow(const CGameControler& game) {
   // He holds back from such a leap while the walker comes to him or moves on, but not for ever:
   // one that waits at the edge would keep him there.
   constexpr int kLongestWait = 100;
-  if (waited_ < kLongestWait && LeapsIntoBlow(game, route_)) {
+  // A fist that reaches as far as the robot's cuts such a walker down while it still comes at him.
+  constexpr float kFarReach = 200;
+  const bool reachesFar = game.arsenal.blade.hitSize.width >= kFarReach;
+  if (waited_ < kLongestWait && !reachesFar && LeapsIntoBlow(game, route_)) {
     ++waited_;
     hands_.walk(0);
     return true;
