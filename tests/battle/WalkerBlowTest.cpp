@@ -143,7 +143,9 @@ TEST_F(WalkerBlows, TheBotForeseesALeapThatEndsInABlow) {
     ASSERT_FALSE(route->empty());
     EXPECT_EQ(playtest::LeapsIntoBlow(game(), *route), blow);
     // The leap, and the frames in which a blow begun as he lands would land.
-    const std::vector<Hit> hits = hitsIn(static_cast<int>(route->size()) + 14, take);
+    constexpr int kBlowBegunOnLanding = 14;  // Frames in which such a blow lands, and a few more.
+    const std::vector<Hit> hits =
+        hitsIn(static_cast<int>(route->size()) + kBlowBegunOnLanding, take);
     EXPECT_EQ(!hits.empty(), blow);
   }
 }
