@@ -53,7 +53,6 @@ endif()
 # and win it at a later try, so it may finish past a level listed here.
 set(unwon_playtests
   level_54_hero_0 level_60_hero_0
-  level_54_hero_1
   level_54_hero_2 level_60_hero_2
 )
 foreach(test ${unwon_playtests})

@@ -67,6 +67,7 @@ bool MedalsInBestSlot() {
 constexpr int kGalleryTally = 4;
 constexpr int kTowerTally = 5;
 constexpr int kGalleryFights = 6;
+constexpr int kLaserGalleryFight = kFirstGalleryLevel + kGalleryFights - 1;
 
 int TallyOf(int level) {
   if (level >= kFirstGalleryLevel) return kGalleryTally;
@@ -204,6 +205,8 @@ class Campaign {
   // A won level to play again for its coins, when a bot that cannot pay for his supplies is about
   // to meet a boss, or keeps being beaten by the goal.
   std::optional<int> replayToEarn(int goal) const;
+  // Once all is won, a replay while the ranger's bag and heal boxes are short of the laser boss's.
+  std::optional<int> playOn();
   // The surest earner: an ordinary level that has never been lost, left or replayed in vain.
   std::optional<int> bestEarner() const;
   // The surest earner of those not yet won without a shot from the gun, nor tried so: each such win
@@ -264,7 +267,6 @@ std::optional<int> Campaign::goal() const {
   // armed for him; the gallery's other bosses then fall to the upgraded weapons, on what the laser
   // boss has left him.
   if (options_.hero == kRanger) {
-    constexpr int kLaserGalleryFight = kFirstGalleryLevel + kGalleryFights - 1;
     for (int level : {kTowerLevel, kLaserGalleryFight}) {
       if (!isWon(level)) return level;
     }
@@ -556,6 +558,17 @@ std::optional<int> Campaign::replayToEarn(int goal) const {
   return bestEarner();
 }
 
+// What a campaign ends with is what the hidden levels meet its hero with, and the laser boss holds
+// the last of them. The ranger, the one hero armed to beat him, plays on as a player would before
+// trying it: until his bag and heal boxes are full again, as they were for the tower. The medals
+// for comebacks are left as they are: the reel pays them so slowly that waiting for them took a
+// campaign eighty replays.
+std::optional<int> Campaign::playOn() {
+  if (options_.hero != kRanger) return std::nullopt;
+  shopper_.aimAt(kLaserGalleryFight, false);
+  return shopper_.shortfall() > 0 ? bestEarner() : std::nullopt;
+}
+
 std::optional<int> Campaign::bestOf(const std::function<bool(int)>& keeps, bool evenUnpaid) const {
   std::optional<int> best;
   double bestYield = 0;
@@ -655,13 +668,21 @@ bool Campaign::run() {
   // A new player's coins are his first chapter's earnings.
   last_ = {};
   if (!startDay()) return false;
-  while (std::optional<int> target = goal()) {
+  while (true) {
+    std::optional<int> target = goal();
+    std::optional<int> replay;
+    if (target) {
+      replay = replayToEarn(*target);
+    } else if ((replay = playOn())) {
+      target = kLaserGalleryFight;
+    } else {
+      break;
+    }
     if (battles_ >= kMostBattles) return false;
-    const std::optional<int> replay = replayToEarn(*target);
     shopper_.aimAt(*target, !replay);
     const int level = replay.value_or(*target);
     // Once tried, a level is not tried again without the gun.
-    const bool holdsFire = replay && shopper_.arming() && replay == unfiredEarner();
+    const bool holdsFire = replay && goal() && shopper_.arming() && replay == unfiredEarner();
     if (holdsFire) triedUnfired_.insert(level);
     if (!enter(level)) return false;
     Tally& tally = tallies_[TallyOf(*target)];
@@ -704,7 +725,7 @@ bool Campaign::run() {
                             GameApp::s_Money, GameApp::s_Medal));
     if (!replay && !won && tries_[level] >= kMostTries) return false;
     if (outcome == Outcome::kQuit) continue;
-    if (!leaveBattle(level, goal().value_or(level))) return false;
+    if (!leaveBattle(level, goal().value_or(*target))) return false;
   }
   return shortOf_.empty();
 }
