@@ -26,15 +26,16 @@ const std::vector<ShopStep> kCoinPlans[kHeroCount]{
   {{kTriBlaster, 0}, {kTriBlaster, 1}, {kTriBlaster, 2}, {kTriBlaster, 3}},
 };
 // The ranger and the robot fight with their own blades whether they own them or not: owning one
-// only lets it be upgraded. The ranger's crossbow takes him through the chapters. For the laser
-// boss, who heals as he walks, he buys the triple crossbow: it deals a little less for a bolt than
-// the crossbow at its best, but fires three at once, and the boss falls to it in less than half
-// the time, on a fraction of the comebacks. Past the sickle's second upgrade every upgrade, the
-// triple crossbow's too, costs more medals than the comebacks that it saves.
+// only lets it be upgraded. The ranger's crossbow takes him through the chapters as it is bought:
+// its first upgrade costs 75 medals, some 25 of the reel's spins that the laser boss waits for, and
+// the chapters fall as surely without it. For the laser boss, who heals as he walks, he buys the
+// triple crossbow: it fires three bolts at once, and the boss falls to it in less than half the
+// time, on a fraction of the comebacks. Past the sickle's second upgrade every upgrade, the triple
+// crossbow's too, costs more medals than the comebacks that it saves.
 const std::vector<ShopStep> kMedalPlans[kHeroCount]{
   {{kMinigun, 0}, {kMinigun, 1}, {kDragonSabre, 0}, {kMinigun, 2}, {kDragonSabre, 1},
    {kMinigun, 3}, {kDragonSabre, 2}, {kDragonSabre, 3}},
-  {{kCrossbow, 0}, {kCrossbow, 1}, {kThornSickle, 0}, {kThornSickle, 1}, {kThornSickle, 2},
+  {{kCrossbow, 0}, {kThornSickle, 0}, {kThornSickle, 1}, {kThornSickle, 2},
    {kTripleCrossbow, 0}},
   {{kSawLauncher, 0}, {kSawLauncher, 1}, {kRocketFist, 0}, {kSawLauncher, 2}, {kRocketFist, 1},
    {kSawLauncher, 3}, {kRocketFist, 2}, {kRocketFist, 3}, {kFlamethrower, 0},
