@@ -19,7 +19,7 @@ endforeach()
 # The shooter's fights, each by every hero who may play it, with the gear that his campaign held on
 # reaching it. Under the sanitizers only the bosses: they run the longest and the most code.
 set(heroes 0 1 2)
-set(boss_levels 5 11 17 23 55 56 57 58 59 60)
+set(boss_levels 5 11 17 23 49 50 51 52 53 54 55 56 57 58 59 60)
 if(ROTFALL_SANITIZE)
   set(levels ${boss_levels})
 else()
