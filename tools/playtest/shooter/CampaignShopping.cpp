@@ -46,12 +46,10 @@ const std::vector<ShopStep> kMedalPlans[kHeroCount]{
 // once: on his everyday bullets it runs dry before the last wave, and the escort falls; so does the
 // ranger's crossbow, on the few bolts that a chapter of few replays leaves him. The sweeper (23,
 // and 58 in the gallery) lets no sickle stand next to him: the ranger's bolts must finish him, with
-// some to spare for the misses, and for the gallery's, his last fight, he lays in what eight
-// replays pay for: what he has left of it is what the hidden levels meet him with, two of which
-// he lost on some seeds with what six left him.
+// some to spare for the misses.
 const std::vector<StockUp> kStockUps[kHeroCount]{
   {{19, 12000, 3}},
-  {{19, 12000, 3}, {23, 24000, 12}, {58, 100000, 8}},
+  {{19, 12000, 3}, {23, 24000, 12}, {58, 24000, 12}},
   {},
 };
 // clang-format on
