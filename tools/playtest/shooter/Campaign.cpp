@@ -200,8 +200,9 @@ class Campaign {
 
   // From the loading screen to the offer, or out of the level when the bot is stuck in it.
   Outcome fight(int level, bool holdsFire);
-  // Buys at the offer, then leaves the battle for the next one.
-  bool leaveBattle(int level, int next);
+  // Buys at the offer, then leaves the battle for the next one. What he buys there is booked to
+  // `target`, the goal that the battle was played for.
+  bool leaveBattle(int target, int next);
   // A won level to play again for its coins, when a bot that cannot pay for his supplies is about
   // to meet a boss, or keeps being beaten by the goal.
   std::optional<int> replayToEarn(int goal) const;
@@ -224,6 +225,7 @@ class Campaign {
   // At the goal, and at whether the next battle is the goal itself.
   void aimShopper(int goal);
   void account(int level);
+  void bookToGoal();
   void noteGear(int level, bool first);
 
   Session& session_;
@@ -297,6 +299,10 @@ void Campaign::account(int level) {
   last_ = now;
 }
 
+// Those made between battles go to the goal's chapter; once all is won, to the gallery, whose
+// fights end the campaign.
+void Campaign::bookToGoal() { account(goal().value_or(kLaserGalleryFight)); }
+
 // On the first entry of a level, the gear is held against what the level runs enter it with.
 void Campaign::noteGear(int level, bool first) {
   const Kit kit = KitHeld();
@@ -334,7 +340,7 @@ void Campaign::spinReel() {
   session_.shot(fmt::format("reel-{}", battles_));
   session_.waitFor([&] { return !session_.findButton(kSpin); }, 20);
   session_.wait(1);
-  account(goal().value_or(0));
+  bookToGoal();
 }
 
 void Campaign::buySpins() {
@@ -354,7 +360,7 @@ void Campaign::buySpins() {
     session_.waitFor(reelGone, 60);
     session_.wait(0.5f);
   }
-  if (spun) account(goal().value_or(0));
+  if (spun) bookToGoal();
 }
 
 void Campaign::claimAwards(bool boardOpen) {
@@ -382,7 +388,7 @@ void Campaign::claimAwards(bool boardOpen) {
   session_.shot(fmt::format("awards-{}", battles_));
   session_.press("tu7/back.png");
   session_.wait(1);
-  account(goal().value_or(0));
+  bookToGoal();
 }
 
 void Campaign::shop() {
@@ -405,7 +411,7 @@ bool Campaign::shopFromHome() {
   }
   if (!opened) return stuck("the shop did not open from home");
   shop();
-  account(goal().value_or(0));
+  bookToGoal();
   session_.press("On5");
   if (!session_.waitFor([] { return Where() == Place::kHome; }))
     return stuck("the shop did not close to home");
@@ -619,13 +625,13 @@ bool Campaign::hoards() const {
   return false;
 }
 
-bool Campaign::leaveBattle(int level, int next) {
+bool Campaign::leaveBattle(int target, int next) {
   // What the offer sells is saved with the next battle, so a player who stops for the day buys
   // nothing there.
   const bool newDay = battlesToday_ >= kBattlesPerDay;
   aimShopper(next);
   if (!newDay) shopper_.atOffer();
-  account(level);
+  account(target);
   session_.shot(fmt::format("offer-{}", battles_));
   if (newDay) {
     session_.press("On8");
@@ -651,7 +657,7 @@ bool Campaign::leaveBattle(int level, int next) {
       return stuck("the offer did not lead to the shop");
     session_.waitFor([] { return CMainMenu::GetMenuShop()->IsActive(); });
     shop();
-    account(level);
+    account(target);
     session_.press("On5");
     session_.wait(1.5f);
     return true;
@@ -725,7 +731,7 @@ bool Campaign::run() {
                             GameApp::s_Money, GameApp::s_Medal));
     if (!replay && !won && tries_[level] >= kMostTries) return false;
     if (outcome == Outcome::kQuit) continue;
-    if (!leaveBattle(level, goal().value_or(*target))) return false;
+    if (!leaveBattle(*target, goal().value_or(*target))) return false;
   }
   return shortOf_.empty();
 }
