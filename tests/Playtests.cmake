@@ -48,9 +48,10 @@ if(NOT ROTFALL_SANITIZE)
   endforeach()
 endif()
 
-# What the bots cannot win yet with what their campaigns reach it with. Each is still listed, as not
-# run, until the bots or the levels are mended. A level run is one try; a campaign may lose a level
-# and win it at a later try, so it may finish past a level listed here.
+# What the bots cannot win with what their campaigns reach it with, each listed as not run. The
+# laser boss (54, and 60 in the gallery) heals as he fights, and outlasts the soldier and the robot
+# with any kit that their campaigns earn; only the ranger arms for him. A level run is one try; a
+# campaign may lose a level and win it at a later try, so it may finish past a level listed here.
 set(unwon_playtests
   level_54_hero_0 level_60_hero_0
   level_54_hero_2 level_60_hero_2
