@@ -676,19 +676,15 @@ bool Campaign::run() {
   if (!startDay()) return false;
   while (true) {
     std::optional<int> target = goal();
-    std::optional<int> replay;
-    if (target) {
-      replay = replayToEarn(*target);
-    } else if ((replay = playOn())) {
-      target = kLaserGalleryFight;
-    } else {
-      break;
-    }
+    const bool playingOn = !target;
+    const std::optional<int> replay = playingOn ? playOn() : replayToEarn(*target);
+    if (playingOn && !replay) break;
+    if (playingOn) target = kLaserGalleryFight;
     if (battles_ >= kMostBattles) return false;
     shopper_.aimAt(*target, !replay);
     const int level = replay.value_or(*target);
     // Once tried, a level is not tried again without the gun.
-    const bool holdsFire = replay && goal() && shopper_.arming() && replay == unfiredEarner();
+    const bool holdsFire = replay && !playingOn && shopper_.arming() && replay == unfiredEarner();
     if (holdsFire) triedUnfired_.insert(level);
     if (!enter(level)) return false;
     Tally& tally = tallies_[TallyOf(*target)];
