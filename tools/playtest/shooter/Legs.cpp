@@ -37,7 +37,6 @@ std::optional<engine::Vec2> NextStop(const Route& route, engine::Vec2 hero) {
 }  // namespace
 
 bool LeapsIntoBlow(const CGameControler& game, const Route& route) {
-  constexpr int kFramesToLand = 11;
   if (route.empty() || !route.front().jump || !IsOnFirmGround(game)) return false;
   auto landing = std::find_if(route.begin() + 1, route.end(),
                               [](const Move& move) { return move.onFirmGround; });
@@ -52,7 +51,8 @@ bool LeapsIntoBlow(const CGameControler& game, const Route& route) {
     // It walks up to him while he is in the air, and after he lands until a blow begun then lands,
     // less the time for which it still stands stunned, or has yet to appear, once he is down.
     const int stillAfter = std::max(0, walker.appearDelay + walker.stunTimer - frames);
-    const float closes = walker.stats().speed * std::max(0, frames + kFramesToLand - stillAfter);
+    const float closes =
+        walker.stats().speed * std::max(0, frames + kWalkerBlowFrames - stillAfter);
     if (std::abs(walker.x - landing->from.x) < kWalkerReach + closes) return true;
   }
   return false;

@@ -574,7 +574,6 @@ int FramesUntilBlow(const CGameControler& game, const MonsterInfomation& walker,
                     int within) {
   constexpr float kTouch = kHeroHeight / 2;
   constexpr int kBlowLands = -12;
-  constexpr int kFramesToLand = 11;  // From the frame on which it begins.
   const float gap = std::abs(walker.x - x);
   if (!IsWalker(walker) || !walker.isTarget() || std::abs(walker.y - game.hero.y) >= kTouch) {
     return 0;
@@ -589,7 +588,7 @@ int FramesUntilBlow(const CGameControler& game, const MonsterInfomation& walker,
     const float speed = walker.stats().speed;
     if (gap >= kWalkerReach && speed <= 0) return 0;
     const int arrives = gap < kWalkerReach ? 1 : static_cast<int>((gap - kWalkerReach) / speed) + 2;
-    lands = frozen + std::max(cycle + 1, arrives) + kFramesToLand;
+    lands = frozen + std::max(cycle + 1, arrives) + kWalkerBlowFrames;
   }
   return lands <= within ? lands : 0;
 }

@@ -85,6 +85,8 @@ bool GrenadeWouldHurt(const CGameControler& game, const MonsterInfomation& boss)
 // The rank and file walk up to him and strike once he is within this much of them along x; the
 // blow lands only if he is still that near, and no higher than half his height above them.
 constexpr float kWalkerReach = 40;
+// Frames from the one on which a walker begins a blow to the one on which it lands.
+constexpr int kWalkerBlowFrames = 11;
 bool IsWalker(const MonsterInfomation& monster);
 // Frames until a walker's blow lands on him if he stands at `x` from now on; 0 when none does
 // within that many frames.
